@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -237,13 +238,13 @@ void BM_FirstTokenOnScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstTokenOnScreen)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
 
-// A field of this process's /proc/self/status, in MB.
+// A field of this process's /proc/self/status (kB there: 1,024 bytes), in MB (10^6 bytes).
 double ownStatusMB(const char* field) {
     QFile file(QStringLiteral("/proc/self/status"));
     if (!file.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : file.readAll().split('\n'))
         if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() * 1024.0 / 1e6;
     return 0;
 }
 
@@ -341,6 +342,123 @@ void BM_ResultViewLongestRenderStep(benchmark::State& state) {
         state.counters[name + "_budget_ms"] = ms; // parsing and cutting, part of the first step
 }
 BENCHMARK(BM_ResultViewLongestRenderStep)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Peak resident memory is counted from here on (the kernel's high-water mark is reset).
+void resetPeakRss() {
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    if (file.open(QIODevice::WriteOnly)) file.write("5");
+}
+
+// 64 KiB of a 1,000-column table whose rows are padded when rendered, in the forms a scan following
+// its own line rules missed: in a block quote, after a backtick line that is no fence, with a vertical
+// tab in the delimiter row, after a pair of differing widths.
+QString hostileTableForm(const QString& before, const QString& linePrefix, const QString& delimiterCell) {
+    QString text = before + linePrefix + u'|';
+    for (int i = 0; i < 1000; ++i)
+        text += QStringLiteral("h|");
+    text += u'\n' + linePrefix + u'|';
+    for (int i = 0; i < 1000; ++i)
+        text += delimiterCell + u'|';
+    text += u'\n';
+    while (text.size() < 64 * 1024)
+        text += linePrefix + QStringLiteral("|x\n");
+    return text;
+}
+
+// The result view given hostile results, rendered as on screen: the time of showText, the longest
+// later step (a turn of the event loop, laid out and painted) and the peak memory of each. Targets:
+// each step under 50 ms, peak under 100 MB. Plain text is shown whole, or streamed 1 KiB a step.
+void BM_ResultViewHostileResults(benchmark::State& state) {
+    QString words;
+    while (words.size() < 1024 * 1024)
+        words += QStringLiteral("word ");
+    const QString unbroken(1024 * 1024, u'w');
+    struct Result {
+        const char* name;
+        QString text;
+        QyroResultRenderMode mode;
+        bool streamed;
+    };
+    const Result results[] = {
+        {"quoted_table", hostileTableForm({}, QStringLiteral("> "), QStringLiteral("-")),
+         QyroResultRenderMode::markdown, false},
+        {"backtick_info_table", hostileTableForm(QStringLiteral("``` a`b\n"), {}, QStringLiteral("-")),
+         QyroResultRenderMode::markdown, false},
+        {"vertical_tab_table", hostileTableForm({}, {}, QStringLiteral("-\v")),
+         QyroResultRenderMode::markdown, false},
+        {"differing_widths_table",
+         hostileTableForm(QStringLiteral("|a|b|c|\n|-|-|\n"), {}, QStringLiteral("-")),
+         QyroResultRenderMode::markdown, false},
+        {"unbroken_line_1MiB", words, QyroResultRenderMode::markdown, false},
+        {"unbroken_word_1MiB", unbroken, QyroResultRenderMode::markdown, false},
+        {"plain_unbroken_line_1MiB", words, QyroResultRenderMode::plainText, false},
+        {"plain_unbroken_word_1MiB", unbroken, QyroResultRenderMode::plainText, false},
+        {"streamed_unbroken_line_1MiB", words, QyroResultRenderMode::plainText, true},
+        {"streamed_unbroken_word_1MiB", unbroken, QyroResultRenderMode::plainText, true},
+    };
+    std::map<std::string, double> first, later, peak, steps;
+    for (auto _ : state) {
+        for (const auto& result : results) {
+            QyroResultView view;
+            view.resize(400, 300);
+            view.show();
+            QCoreApplication::processEvents();
+            resetPeakRss();
+            QElapsedTimer step;
+            double showMs = 0;
+            double worst = 0;
+            int count = 0;
+            if (result.streamed) {
+                for (qsizetype at = 0; at < result.text.size(); at += 1024) {
+                    step.restart();
+                    view.showText(result.text.first(std::min(result.text.size(), at + 1024)), result.mode);
+                    view.viewport()->repaint();
+                    const double ms = static_cast<double>(step.nsecsElapsed()) / 1e6;
+                    if (at == 0)
+                        showMs = ms;
+                    else
+                        worst = std::max(worst, ms);
+                    ++count;
+                }
+            } else {
+                step.start();
+                view.showText(result.text, result.mode);
+                view.viewport()->repaint();
+                showMs = static_cast<double>(step.nsecsElapsed()) / 1e6;
+                while (view.isRendering()) {
+                    step.restart();
+                    QCoreApplication::processEvents(QEventLoop::AllEvents);
+                    view.viewport()->repaint();
+                    worst = std::max(worst, static_cast<double>(step.nsecsElapsed()) / 1e6);
+                    ++count;
+                }
+            }
+            // Scrolled to the end, the layout of all of it is asked for at last.
+            step.restart();
+            view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+            view.viewport()->repaint();
+            worst = std::max(worst, static_cast<double>(step.nsecsElapsed()) / 1e6);
+            const QString shown = view.toPlainText().right(256).remove(u'\n');
+            if (!shown.endsWith(result.text.right(64).remove(u'\n').remove(u'\r'))) {
+                state.SkipWithError("the result was not shown whole");
+                return;
+            }
+            first[result.name] = std::max(first[result.name], showMs);
+            later[result.name] = std::max(later[result.name], worst);
+            peak[result.name] = std::max(peak[result.name], peakRssMB());
+            steps[result.name] = count;
+        }
+    }
+    for (const auto& [name, ms] : first)
+        state.counters[name + "_showText_ms"] = ms;
+    for (const auto& [name, ms] : later)
+        state.counters[name + "_longest_later_step_ms"] = ms;
+    for (const auto& [name, mb] : peak)
+        state.counters[name + "_peak_rss_MB"] = mb;
+    for (const auto& [name, count] : steps)
+        state.counters[name + "_steps"] = count;
+}
+BENCHMARK(BM_ResultViewHostileResults)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // While that result streams into the floating panel and is rendered when it ends, the settings window
 // is asked to repaint every 8 ms: the longest time between two of its paints is how long the program

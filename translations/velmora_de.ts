@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Sondertaste halten</translation>
+        <translation>Modifikatortaste halten</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>Anwendung auswählen...</translation>
+        <source>Select Application…</source>
+        <translation>Anwendung auswählen…</translation>
     </message>
 </context>
 <context>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Sondertaste halten</translation>
+        <translation>Modifikatortaste halten</translation>
     </message>
     <message>
         <source>Release</source>
@@ -513,8 +513,8 @@
         <translation>Feste Geste</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Aktion auswählen...</translation>
+        <source>Choose an action…</source>
+        <translation>Aktion auswählen…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -584,11 +584,11 @@
     </message>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation>„Sondertaste halten“ belegt die Taste allein. Beim Speichern werden ihre anderen Gesten entfernt.</translation>
+        <translation>„Modifikatortaste halten“ belegt die Taste allein. Beim Speichern werden ihre anderen Gesten entfernt.</translation>
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation>Beim Speichern dieser Geste wird die vorhandene Aktion „Sondertaste halten“ entfernt.</translation>
+        <translation>Beim Speichern dieser Geste wird die vorhandene Aktion „Modifikatortaste halten“ entfernt.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -861,30 +861,6 @@
         <translation>Das Diagnosearchiv konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>keine Berechtigung</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>der Datenträger ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>die Datei ist größer, als dieses System erlaubt</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>das System nannte keinen Grund</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
@@ -939,6 +915,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>die Datei ist größer, als dieses System erlaubt</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System nannte keinen Grund</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1253,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>Stabile Versionen, aktualisiert mit den Paketen Ihres Systems</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora kann nicht bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora startet weiterhin bei der Anmeldung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1834,7 +1849,7 @@
     <message numerus="yes">
         <source>%1 points</source>
         <translation>
-            <numerusform>%1 Punkte</numerusform>
+            <numerusform>%1 Punkt</numerusform>
             <numerusform>%1 Punkte</numerusform>
         </translation>
     </message>
@@ -2437,8 +2452,8 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>Anwendung auswählen...</translation>
+        <source>Select Application…</source>
+        <translation>Anwendung auswählen…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2739,19 +2754,19 @@
     </message>
     <message>
         <source>Side 1</source>
-        <translation>Seite 1</translation>
+        <translation>Seitentaste 1</translation>
     </message>
     <message>
         <source>Side 2</source>
-        <translation>Seite 2</translation>
+        <translation>Seitentaste 2</translation>
     </message>
     <message>
         <source>Side 3</source>
-        <translation>Seite 3</translation>
+        <translation>Seitentaste 3</translation>
     </message>
     <message>
         <source>Side 4</source>
-        <translation>Seite 4</translation>
+        <translation>Seitentaste 4</translation>
     </message>
     <message>
         <source>Scroll Mode</source>
@@ -2921,7 +2936,7 @@
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation>Eine beliebige Sondertaste (%1) gedrückt halten, um ohne Glättung zu scrollen</translation>
+        <translation>Eine beliebige Modifikatortaste (%1) gedrückt halten, um ohne Glättung zu scrollen</translation>
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
@@ -2979,8 +2994,8 @@
         <translation>Gesten testen</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>Wartet auf Eingaben...</translation>
+        <source>Listening…</source>
+        <translation>Wartet auf Eingaben…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3587,6 +3602,10 @@
             <numerusform>%n Elemente übernommen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>Die Konfiguration konnte nicht gespeichert werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3772,6 +3791,21 @@
     </message>
 </context>
 <context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>Ihre Einstellungen konnten nicht geöffnet werden; Änderungen gelten daher nur, bis Velmora beendet wird.</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>Änderungen können gerade nicht gespeichert werden: %1. Ihre Zuordnungen funktionieren weiter wie gespeichert.</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>die Einstellungsdatei kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PlaceholderPage</name>
     <message>
         <source>This page is not available in this version yet.</source>
@@ -3804,8 +3838,8 @@
         <translation>Test leeren</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>Text zum Testen eingeben...</translation>
+        <source>Enter text to test…</source>
+        <translation>Text zum Testen eingeben…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3852,8 +3886,8 @@
         <translation>Dienst öffnen</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Aktion auswählen...</translation>
+        <source>Choose an action…</source>
+        <translation>Aktion auswählen…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -4427,6 +4461,10 @@
         <source>Enable Velmora</source>
         <translation>Velmora aktivieren</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4450,8 +4488,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4517,6 +4555,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>der Speicher ist schreibgeschützt; die Änderung wird nicht behalten</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -5035,6 +5077,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>die X-Anzeige „%1“ kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>Der Autostart-Eintrag konnte nicht geschrieben werden: %1.</translation>
     </message>
 </context>
 </TS>

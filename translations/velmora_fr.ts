@@ -211,7 +211,7 @@
     <name>velmora::ActionError</name>
     <message>
         <source>Script execution failed: %1</source>
-        <translation>Échec de l’exécution du script : %1</translation>
+        <translation>Échec de l’exécution du script&#xa0;: %1</translation>
     </message>
     <message>
         <source>App not found</source>
@@ -235,14 +235,14 @@
     </message>
     <message>
         <source>Not performed: %1</source>
-        <translation>Non effectuée : %1</translation>
+        <translation>Non effectuée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::ActionFeedbackPanel</name>
     <message>
         <source>Velmora action feedback</source>
-        <translation>Retour d&apos;action de Velmora</translation>
+        <translation>Retour d’action de Velmora</translation>
     </message>
 </context>
 <context>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Maintien d’une touche de modification</translation>
+        <translation>Maintien en modificateur</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>Choisir une application...</translation>
+        <source>Select Application…</source>
+        <translation>Choisir une application…</translation>
     </message>
 </context>
 <context>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Configured actions are paused. Use App Control to resume</source>
-        <translation>Les actions configurées sont en pause. Utilisez Contrôle de l&apos;application pour reprendre</translation>
+        <translation>Les actions configurées sont en pause. Utilisez Contrôle de l’application pour reprendre</translation>
     </message>
     <message>
         <source>Action required</source>
@@ -326,11 +326,11 @@
     <name>velmora::AppRuleInspector</name>
     <message>
         <source>Edit App Rule</source>
-        <translation>Modifier la règle d&apos;application</translation>
+        <translation>Modifier la règle d’application</translation>
     </message>
     <message>
         <source>New App Rule</source>
-        <translation>Nouvelle règle d&apos;application</translation>
+        <translation>Nouvelle règle d’application</translation>
     </message>
     <message>
         <source>Application → input source</source>
@@ -349,7 +349,7 @@
     <name>velmora::AppStatusPanel</name>
     <message>
         <source>Overview</source>
-        <translation>Vue d&apos;ensemble</translation>
+        <translation>Vue d’ensemble</translation>
     </message>
     <message>
         <source>Status, activity, and configuration</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Running</source>
-        <translation>En cours d&apos;exécution</translation>
+        <translation>En cours d’exécution</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -419,7 +419,7 @@
     <name>velmora::AssistantModuleLoader</name>
     <message>
         <source>Qyro could not be loaded: %1</source>
-        <translation>Impossible de charger Qyro : %1</translation>
+        <translation>Impossible de charger Qyro&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -430,11 +430,11 @@
     </message>
     <message>
         <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
-        <translation>Velmora ne peut pas encore saisir dans d&apos;autres applications : autorisez la saisie dans Autorisations.</translation>
+        <translation>Velmora ne peut pas encore saisir dans d’autres applications&#xa0;: autorisez la saisie dans Autorisations.</translation>
     </message>
     <message>
         <source>the paste keystroke could not be sent</source>
-        <translation>la frappe de collage n&apos;a pas pu être envoyée</translation>
+        <translation>la frappe de collage n’a pas pu être envoyée</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@
         <translation>Geste fixe</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Choisir une action...</translation>
+        <source>Choose an action…</source>
+        <translation>Choisir une action…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>App handles this button natively</source>
-        <translation>L&apos;application gère ce bouton elle-même</translation>
+        <translation>L’application gère ce bouton elle-même</translation>
     </message>
     <message>
         <source>Primary Event</source>
@@ -584,11 +584,11 @@
     </message>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation>«&#xa0;Maintien en modificateur&#xa0;» utilise le bouton en exclusivité. L&apos;enregistrement supprimera ses autres gestes.</translation>
+        <translation>«&#xa0;Maintien en modificateur&#xa0;» utilise le bouton en exclusivité. L’enregistrement supprimera ses autres gestes.</translation>
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation>L&apos;enregistrement de ce geste supprimera l&apos;action «&#xa0;Maintien en modificateur&#xa0;» existante.</translation>
+        <translation>L’enregistrement de ce geste supprimera l’action «&#xa0;Maintien en modificateur&#xa0;» existante.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -661,11 +661,11 @@
     </message>
     <message>
         <source>The colour scheme was not changed: %1</source>
-        <translation>Le jeu de couleurs n’a pas été modifié : %1</translation>
+        <translation>Le jeu de couleurs n’a pas été modifié&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>There is no login manager (logind) to lock the session.</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
-        <translation>Les exports incluent les journaux de l&apos;application et des appareils. Ils n&apos;incluent jamais le texte que vous saisissez ni les sites web que vous consultez.</translation>
+        <translation>Les exports incluent les journaux de l’application et des appareils. Ils n’incluent jamais le texte que vous saisissez ni les sites web que vous consultez.</translation>
     </message>
     <message>
         <source>Diagnostics Center</source>
@@ -795,11 +795,11 @@
     </message>
     <message>
         <source>Realtime Input Events</source>
-        <translation>Événements d&apos;entrée en temps réel</translation>
+        <translation>Événements d’entrée en temps réel</translation>
     </message>
     <message>
         <source>No events yet</source>
-        <translation>Aucun événement pour l&apos;instant</translation>
+        <translation>Aucun événement pour l’instant</translation>
     </message>
     <message>
         <source>Devices</source>
@@ -811,7 +811,7 @@
     </message>
     <message>
         <source>wpid scan on export</source>
-        <translation>scan wpid lors de l&apos;export</translation>
+        <translation>scan wpid lors de l’export</translation>
     </message>
     <message>
         <source>Scanning devices…</source>
@@ -827,14 +827,14 @@
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation>Échec de l&apos;export&#xa0;: %1</translation>
+        <translation>Échec de l’export&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::DiagnosticsExportService</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not create %1</source>
@@ -858,31 +858,7 @@
     </message>
     <message>
         <source>Failed to create diagnostics archive: %1</source>
-        <translation>Impossible de créer l’archive de diagnostic : %1</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permission refusée</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>le disque est en lecture seule</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>le fichier est plus grand que ce que ce système permet</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>le disque a signalé une erreur d’entrée/sortie</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>le système n’a donné aucune raison</translation>
+        <translation>Impossible de créer l’archive de diagnostic&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not write %1</source>
@@ -909,7 +885,7 @@
     </message>
     <message>
         <source>Bad request: %1</source>
-        <translation>Requête incorrecte : %1</translation>
+        <translation>Requête incorrecte&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -939,6 +915,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>le fichier est plus grand que ce que ce système permet</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>le disque a signalé une erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>le système n’a donné aucune raison</translation>
     </message>
 </context>
 <context>
@@ -993,11 +996,11 @@
     </message>
     <message>
         <source>Get help or collect diagnostics</source>
-        <translation>Obtenir de l&apos;aide ou recueillir des diagnostics</translation>
+        <translation>Obtenir de l’aide ou recueillir des diagnostics</translation>
     </message>
     <message>
         <source>Please describe what happened:</source>
-        <translation>Veuillez décrire ce qui s&apos;est passé :</translation>
+        <translation>Veuillez décrire ce qui s’est passé&#xa0;:</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1021,7 +1024,7 @@
     </message>
     <message>
         <source>Recent input and action events</source>
-        <translation>Événements récents d&apos;entrée et d&apos;action</translation>
+        <translation>Événements récents d’entrée et d’action</translation>
     </message>
     <message>
         <source>Not available in this version yet</source>
@@ -1029,7 +1032,7 @@
     </message>
     <message>
         <source>APP CONTROL</source>
-        <translation>CONTRÔLE DE L&apos;APPLICATION</translation>
+        <translation>CONTRÔLE DE L’APPLICATION</translation>
     </message>
     <message>
         <source>Enable Velmora</source>
@@ -1045,7 +1048,7 @@
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation>Lancer à l&apos;ouverture de session</translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <source>Start Velmora automatically after signing in</source>
@@ -1053,11 +1056,11 @@
     </message>
     <message>
         <source>Show Tray Icon</source>
-        <translation>Afficher l&apos;icône de la zone de notification</translation>
+        <translation>Afficher l’icône de la zone de notification</translation>
     </message>
     <message>
         <source>If hidden, start Velmora again (from the application menu or a terminal) to open this window and restore the icon. Velmora keeps running.</source>
-        <translation>Si elle est masquée, relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l&apos;icône. Velmora continue de fonctionner.</translation>
+        <translation>Si elle est masquée, relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l’icône. Velmora continue de fonctionner.</translation>
     </message>
     <message>
         <source>BEHAVIOR</source>
@@ -1073,15 +1076,15 @@
     </message>
     <message>
         <source>Show Action Feedback</source>
-        <translation>Afficher le retour d&apos;action</translation>
+        <translation>Afficher le retour d’action</translation>
     </message>
     <message>
         <source>Briefly confirm keyboard and mouse actions on screen</source>
-        <translation>Confirmer brièvement à l&apos;écran les actions du clavier et de la souris</translation>
+        <translation>Confirmer brièvement à l’écran les actions du clavier et de la souris</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation>Langue de l&apos;application</translation>
+        <translation>Langue de l’application</translation>
     </message>
     <message>
         <source>LANGUAGE</source>
@@ -1113,11 +1116,11 @@
     </message>
     <message>
         <source>Hide Tray Icon?</source>
-        <translation>Masquer l&apos;icône de la zone de notification ?</translation>
+        <translation>Masquer l’icône de la zone de notification&#xa0;?</translation>
     </message>
     <message>
         <source>Velmora will continue running. Start Velmora again (from the application menu or a terminal) to open this window and restore the icon.</source>
-        <translation>Velmora continuera de fonctionner. Relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l&apos;icône.</translation>
+        <translation>Velmora continuera de fonctionner. Relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l’icône.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1173,7 +1176,7 @@
     </message>
     <message>
         <source>Terms for using Velmora</source>
-        <translation>Conditions d&apos;utilisation de Velmora</translation>
+        <translation>Conditions d’utilisation de Velmora</translation>
     </message>
     <message>
         <source>Qyro Service Terms</source>
@@ -1213,7 +1216,7 @@
     </message>
     <message>
         <source>Scan the support QR code</source>
-        <translation>Scanner le code QR de l&apos;assistance</translation>
+        <translation>Scanner le code QR de l’assistance</translation>
     </message>
     <message>
         <source>HELP</source>
@@ -1225,7 +1228,7 @@
     </message>
     <message>
         <source>Inspect recent input and action events</source>
-        <translation>Examiner les événements récents d&apos;entrée et d&apos;action</translation>
+        <translation>Examiner les événements récents d’entrée et d’action</translation>
     </message>
     <message>
         <source>Sending keys and scrolls</source>
@@ -1251,12 +1254,24 @@
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>Versions stables, mises à jour avec les paquets de votre système</translation>
     </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora ne peut pas démarrer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora démarre toujours à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation>Ce raccourci est déjà utilisé par l&apos;élément de menu «&#xa0;%1&#xa0;».</translation>
+        <translation>Ce raccourci est déjà utilisé par l’élément de menu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1272,7 +1287,7 @@
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation>L&apos;utiliser quand même</translation>
+        <translation>L’utiliser quand même</translation>
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
@@ -1280,7 +1295,7 @@
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation>Un autre programme l&apos;utilise déjà.</translation>
+        <translation>Un autre programme l’utilise déjà.</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
@@ -1314,7 +1329,7 @@
     </message>
     <message>
         <source>the Velmora GNOME Shell extension did not answer: %1</source>
-        <translation>l’extension GNOME Shell de Velmora n’a pas répondu : %1</translation>
+        <translation>l’extension GNOME Shell de Velmora n’a pas répondu&#xa0;: %1</translation>
     </message>
     <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
@@ -1381,7 +1396,7 @@
     </message>
     <message>
         <source>No custom actions yet</source>
-        <translation>Aucune action personnalisée pour l&apos;instant</translation>
+        <translation>Aucune action personnalisée pour l’instant</translation>
     </message>
     <message>
         <source>Create an action with your own instruction.</source>
@@ -1429,7 +1444,7 @@
     </message>
     <message>
         <source>Pin an action and it appears here.</source>
-        <translation>Épinglez une action pour qu&apos;elle apparaisse ici.</translation>
+        <translation>Épinglez une action pour qu’elle apparaisse ici.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1461,7 +1476,7 @@
     </message>
     <message>
         <source>Delete Action?</source>
-        <translation>Supprimer l&apos;action&#xa0;?</translation>
+        <translation>Supprimer l’action&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; will be removed from quick actions and any bindings.</source>
@@ -1481,7 +1496,7 @@
     </message>
     <message>
         <source>Choose another filter to see activity.</source>
-        <translation>Choisissez un autre filtre pour voir l&apos;activité.</translation>
+        <translation>Choisissez un autre filtre pour voir l’activité.</translation>
     </message>
     <message>
         <source>No activity in the last 7 days</source>
@@ -1493,7 +1508,7 @@
     </message>
     <message>
         <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
-        <translation>Rien à résumer pour l&apos;instant. Le nombre d&apos;actions terminées, échouées et annulées s&apos;affiche ici dès que vous exécutez des actions.</translation>
+        <translation>Rien à résumer pour l’instant. Le nombre d’actions terminées, échouées et annulées s’affiche ici dès que vous exécutez des actions.</translation>
     </message>
     <message>
         <source>LAST 7 DAYS</source>
@@ -1509,11 +1524,11 @@
     </message>
     <message>
         <source>Activity stores metadata on this computer for 7 days, never input or result text.</source>
-        <translation>L&apos;activité conserve des métadonnées sur cet ordinateur pendant 7 jours, jamais le texte saisi ni le résultat.</translation>
+        <translation>L’activité conserve des métadonnées sur cet ordinateur pendant 7 jours, jamais le texte saisi ni le résultat.</translation>
     </message>
     <message>
         <source>Clear Activity</source>
-        <translation>Effacer l&apos;activité</translation>
+        <translation>Effacer l’activité</translation>
     </message>
     <message>
         <source>HOW IT WORKS</source>
@@ -1561,7 +1576,7 @@
     </message>
     <message>
         <source>Refresh Qyro status</source>
-        <translation>Actualiser l&apos;état de Qyro</translation>
+        <translation>Actualiser l’état de Qyro</translation>
     </message>
     <message>
         <source>CONNECTION</source>
@@ -1605,7 +1620,7 @@
     </message>
     <message>
         <source>Remove excluded app</source>
-        <translation>Retirer l&apos;application exclue</translation>
+        <translation>Retirer l’application exclue</translation>
     </message>
     <message>
         <source>EXCLUDED APPS</source>
@@ -1633,7 +1648,7 @@
     </message>
     <message>
         <source>Selection is read through Accessibility or the primary selection, without copying or clipboard history.</source>
-        <translation>La sélection est lue via l&apos;accessibilité ou la sélection primaire, sans copie ni historique du presse-papiers.</translation>
+        <translation>La sélection est lue via l’accessibilité ou la sélection primaire, sans copie ni historique du presse-papiers.</translation>
     </message>
     <message>
         <source>Browser access</source>
@@ -1673,11 +1688,11 @@
     </message>
     <message>
         <source>Text is sent only when you run an action.</source>
-        <translation>Le texte n&apos;est envoyé que lorsque vous exécutez une action.</translation>
+        <translation>Le texte n’est envoyé que lorsque vous exécutez une action.</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation>Vue d&apos;ensemble</translation>
+        <translation>Vue d’ensemble</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -1693,7 +1708,7 @@
     </message>
     <message>
         <source>Test actions and check status</source>
-        <translation>Tester les actions et vérifier l&apos;état</translation>
+        <translation>Tester les actions et vérifier l’état</translation>
     </message>
     <message>
         <source>Built-in and custom actions</source>
@@ -1717,7 +1732,7 @@
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d&apos;API dans Service.</translation>
+        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d’API dans Service.</translation>
     </message>
     <message>
         <source>Checking</source>
@@ -1769,7 +1784,7 @@
     </message>
     <message>
         <source>Use AI on selected text in any app.</source>
-        <translation>Utilisez l&apos;IA sur le texte sélectionné dans n&apos;importe quelle application.</translation>
+        <translation>Utilisez l’IA sur le texte sélectionné dans n’importe quelle application.</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -1781,7 +1796,7 @@
     </message>
     <message>
         <source>Test an action before using it in other apps.</source>
-        <translation>Testez une action avant de l&apos;utiliser dans d&apos;autres applications.</translation>
+        <translation>Testez une action avant de l’utiliser dans d’autres applications.</translation>
     </message>
     <message>
         <source>Context</source>
@@ -1801,15 +1816,15 @@
     </message>
     <message>
         <source>Activity metadata</source>
-        <translation>Métadonnées d&apos;activité</translation>
+        <translation>Métadonnées d’activité</translation>
     </message>
     <message>
         <source>Clear Qyro Activity?</source>
-        <translation>Effacer l&apos;activité Qyro&#xa0;?</translation>
+        <translation>Effacer l’activité Qyro&#xa0;?</translation>
     </message>
     <message>
         <source>This removes all activity entries from this computer. This can&apos;t be undone.</source>
-        <translation>Toutes les entrées d&apos;activité seront supprimées de cet ordinateur. Cette action est irréversible.</translation>
+        <translation>Toutes les entrées d’activité seront supprimées de cet ordinateur. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -1834,7 +1849,7 @@
     <message numerus="yes">
         <source>%1 points</source>
         <translation>
-            <numerusform>%1 points</numerusform>
+            <numerusform>%1 point</numerusform>
             <numerusform>%1 points</numerusform>
         </translation>
     </message>
@@ -1895,7 +1910,7 @@
     </message>
     <message>
         <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
-        <translation>Velmora AI n’est pas configuré dans cette installation : il n’a pas d’adresse de service. Connectez plutôt votre propre point de terminaison compatible OpenAI.</translation>
+        <translation>Velmora AI n’est pas configuré dans cette installation&#xa0;: il n’a pas d’adresse de service. Connectez plutôt votre propre point de terminaison compatible OpenAI.</translation>
     </message>
     <message>
         <source>Use Your Own Endpoint</source>
@@ -1936,15 +1951,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland : %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1) : %2. Pour l’autoriser, exécutez « %3 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Pour l’autoriser, exécutez « %3 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique : %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
@@ -1952,15 +1967,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland : %1. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1) : %2. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique : %1. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2079,7 @@
     </message>
     <message>
         <source>The shortcut no longer exists.</source>
-        <translation>Le raccourci n&apos;existe plus.</translation>
+        <translation>Le raccourci n’existe plus.</translation>
     </message>
 </context>
 <context>
@@ -2104,7 +2119,7 @@
     <name>velmora::InputSourcesPage</name>
     <message>
         <source>%1 switched to %2</source>
-        <translation>%1 : passage à %2</translation>
+        <translation>%1&#xa0;: passage à %2</translation>
     </message>
     <message>
         <source>Switched to %1</source>
@@ -2116,7 +2131,7 @@
     </message>
     <message>
         <source>App rule · %1</source>
-        <translation>Règle d&apos;application · %1</translation>
+        <translation>Règle d’application · %1</translation>
     </message>
     <message>
         <source>Default source</source>
@@ -2128,7 +2143,7 @@
     </message>
     <message>
         <source>Switch automatically by shortcut, app, or website.</source>
-        <translation>Basculez automatiquement selon le raccourci, l&apos;application ou le site web.</translation>
+        <translation>Basculez automatiquement selon le raccourci, l’application ou le site web.</translation>
     </message>
     <message>
         <source>CONFIGURE</source>
@@ -2194,15 +2209,15 @@
     </message>
     <message>
         <source>Its input source is not installed.</source>
-        <translation>Sa source de saisie n&apos;est pas installée.</translation>
+        <translation>Sa source de saisie n’est pas installée.</translation>
     </message>
     <message>
         <source>Add App Rule</source>
-        <translation>Ajouter une règle d&apos;application</translation>
+        <translation>Ajouter une règle d’application</translation>
     </message>
     <message>
         <source>No app rules</source>
-        <translation>Aucune règle d&apos;application</translation>
+        <translation>Aucune règle d’application</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2225,7 +2240,7 @@
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
         <source>Website rules need Accessibility to read the browser&apos;s address.</source>
-        <translation>Les règles par site web ont besoin de l&apos;accessibilité pour lire l&apos;adresse du navigateur.</translation>
+        <translation>Les règles par site web ont besoin de l’accessibilité pour lire l’adresse du navigateur.</translation>
     </message>
 </context>
 <context>
@@ -2239,7 +2254,7 @@
     <name>velmora::InputSourcesVocabulary</name>
     <message>
         <source>Overview</source>
-        <translation>Vue d&apos;ensemble</translation>
+        <translation>Vue d’ensemble</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -2247,7 +2262,7 @@
     </message>
     <message>
         <source>App Rules</source>
-        <translation>Règles d&apos;application</translation>
+        <translation>Règles d’application</translation>
     </message>
     <message>
         <source>Web Rules</source>
@@ -2291,7 +2306,7 @@
     </message>
     <message>
         <source>Special: %1</source>
-        <translation>Touche spéciale : %1</translation>
+        <translation>Touche spéciale&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2314,7 +2329,7 @@
     </message>
     <message>
         <source>KWin did not load the script: %1</source>
-        <translation>KWin n’a pas chargé le script : %1</translation>
+        <translation>KWin n’a pas chargé le script&#xa0;: %1</translation>
     </message>
     <message>
         <source>KWin refused the script</source>
@@ -2322,7 +2337,7 @@
     </message>
     <message>
         <source>KWin did not start the script: %1</source>
-        <translation>KWin n’a pas démarré le script : %1</translation>
+        <translation>KWin n’a pas démarré le script&#xa0;: %1</translation>
     </message>
     <message>
         <source>KWin script</source>
@@ -2337,7 +2352,7 @@
     </message>
     <message>
         <source>The desktop does not accept this key combination</source>
-        <translation>Le bureau n&apos;accepte pas cette combinaison de touches</translation>
+        <translation>Le bureau n’accepte pas cette combinaison de touches</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs</source>
@@ -2414,11 +2429,11 @@
     </message>
     <message>
         <source>Action Type</source>
-        <translation>Type d&apos;action</translation>
+        <translation>Type d’action</translation>
     </message>
     <message>
         <source>Test Action</source>
-        <translation>Tester l&apos;action</translation>
+        <translation>Tester l’action</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -2437,8 +2452,8 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>Sélectionner une application...</translation>
+        <source>Select Application…</source>
+        <translation>Sélectionner une application…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2458,15 +2473,15 @@
     </message>
     <message>
         <source>The shortcut is no longer stored.</source>
-        <translation>Le raccourci n&apos;est plus enregistré.</translation>
+        <translation>Le raccourci n’est plus enregistré.</translation>
     </message>
     <message>
         <source>The shortcut was not saved: %1</source>
-        <translation>Le raccourci n&apos;a pas été enregistré : %1</translation>
+        <translation>Le raccourci n’a pas été enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The shortcut was not deleted: %1</source>
-        <translation>Le raccourci n&apos;a pas été supprimé : %1</translation>
+        <translation>Le raccourci n’a pas été supprimé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2554,7 +2569,7 @@
     <name>velmora::KeyboardTriggerSelection</name>
     <message>
         <source>Special: %1</source>
-        <translation>Touche spéciale : %1</translation>
+        <translation>Touche spéciale&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2622,7 +2637,7 @@
     <message>
         <source>Please restart the application for the language change to take effect.</source>
         <comment>Alert message</comment>
-        <translation>Veuillez redémarrer l&apos;application pour appliquer le changement de langue.</translation>
+        <translation>Veuillez redémarrer l’application pour appliquer le changement de langue.</translation>
     </message>
     <message>
         <source>Later</source>
@@ -2803,7 +2818,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>This configuration requires a newer version of Velmora.</source>
@@ -2811,7 +2826,7 @@
     </message>
     <message>
         <source>Could not save the imported configuration: %1</source>
-        <translation>Impossible d’enregistrer la configuration importée : %1</translation>
+        <translation>Impossible d’enregistrer la configuration importée&#xa0;: %1</translation>
     </message>
     <message>
         <source>pointer speed %1</source>
@@ -2834,7 +2849,7 @@
     <name>velmora::MouseConfigTransfer</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>missing</source>
@@ -2913,7 +2928,7 @@
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation>PROPRE À L&apos;APPLICATION</translation>
+        <translation>PROPRE À L’APPLICATION</translation>
     </message>
     <message>
         <source>INHERITED</source>
@@ -2979,8 +2994,8 @@
         <translation>Tester les gestes</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>À l&apos;écoute...</translation>
+        <source>Listening…</source>
+        <translation>À l’écoute…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3082,7 +3097,7 @@
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation>Terminer l&apos;identification et appliquer les résultats</translation>
+        <translation>Terminer l’identification et appliquer les résultats</translation>
     </message>
     <message>
         <source>Identify by Buttons</source>
@@ -3098,11 +3113,11 @@
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation>Appuyez sur n&apos;importe quel bouton de la souris</translation>
+        <translation>Appuyez sur n’importe quel bouton de la souris</translation>
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation>En attente d&apos;appuis sur les boutons…</translation>
+        <translation>En attente d’appuis sur les boutons…</translation>
     </message>
     <message>
         <source>Completed — layout applied</source>
@@ -3110,7 +3125,7 @@
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation>Terminé — rien n&apos;a été identifié</translation>
+        <translation>Terminé — rien n’a été identifié</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -3149,7 +3164,7 @@
     </message>
     <message>
         <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
-        <translation>Souris d&apos;un autre fabricant&#xa0;: les boutons absents de cette souris sont ignorés</translation>
+        <translation>Souris d’un autre fabricant&#xa0;: les boutons absents de cette souris sont ignorés</translation>
     </message>
     <message>
         <source>This mouse&apos;s buttons are unknown: everything is offered</source>
@@ -3256,7 +3271,7 @@
     </message>
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
-        <translation>Ce système n&apos;a pas d&apos;outil Raccourcis (%1).</translation>
+        <translation>Ce système n’a pas d’outil Raccourcis (%1).</translation>
     </message>
     <message>
         <source>Choose Application</source>
@@ -3283,18 +3298,18 @@
     <name>velmora::MouseSetupHintButton</name>
     <message>
         <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
-        <translation>Cette souris n&apos;est pas encore configurée — cliquez pour identifier ses boutons</translation>
+        <translation>Cette souris n’est pas encore configurée — cliquez pour identifier ses boutons</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation>Impossible d&apos;enregistrer l&apos;association</translation>
+        <translation>Impossible d’enregistrer l’association</translation>
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation>Le stockage a refusé la modification&#xa0;; l&apos;association précédente est conservée. Consultez le journal pour plus de détails.</translation>
+        <translation>Le stockage a refusé la modification&#xa0;; l’association précédente est conservée. Consultez le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>No Mouse Connected</source>
@@ -3354,7 +3369,7 @@
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation>Choisissez un repère dans le panneau de l&apos;appareil pour voir tous les gestes disponibles.</translation>
+        <translation>Choisissez un repère dans le panneau de l’appareil pour voir tous les gestes disponibles.</translation>
     </message>
     <message>
         <source>Global</source>
@@ -3370,7 +3385,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Propre à l&apos;application</translation>
+        <translation>Propre à l’application</translation>
     </message>
     <message>
         <source>Inherited from Global</source>
@@ -3378,7 +3393,7 @@
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation>Comportement d&apos;origine du bouton</translation>
+        <translation>Comportement d’origine du bouton</translation>
     </message>
     <message>
         <source>Not Assigned</source>
@@ -3418,7 +3433,7 @@
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation>Impossible d&apos;enregistrer le réglage</translation>
+        <translation>Impossible d’enregistrer le réglage</translation>
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
@@ -3426,7 +3441,7 @@
     </message>
     <message>
         <source>Clear Action</source>
-        <translation>Supprimer l&apos;action</translation>
+        <translation>Supprimer l’action</translation>
     </message>
     <message>
         <source>Button press</source>
@@ -3494,7 +3509,7 @@
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation>Supprimer l&apos;association au modèle</translation>
+        <translation>Supprimer l’association au modèle</translation>
     </message>
     <message>
         <source>Identify your mouse buttons</source>
@@ -3506,7 +3521,7 @@
     </message>
     <message>
         <source>Export failed</source>
-        <translation>Échec de l&apos;exportation</translation>
+        <translation>Échec de l’exportation</translation>
     </message>
     <message>
         <source>Invalid config file</source>
@@ -3514,15 +3529,15 @@
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation>Ce n&apos;est pas une configuration de souris que ce programme sait lire (%1).</translation>
+        <translation>Ce n’est pas une configuration de souris que ce programme sait lire (%1).</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation>Échec de l&apos;importation</translation>
+        <translation>Échec de l’importation</translation>
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation>L&apos;appareil cible a changé. Veuillez réessayer.</translation>
+        <translation>L’appareil cible a changé. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Import complete</source>
@@ -3546,11 +3561,11 @@
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation>Impossible d&apos;effacer les configurations</translation>
+        <translation>Impossible d’effacer les configurations</translation>
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation>Le stockage a refusé la modification&#xa0;; rien n&apos;a été supprimé.</translation>
+        <translation>Le stockage a refusé la modification&#xa0;; rien n’a été supprimé.</translation>
     </message>
     <message>
         <source>Wheel Up</source>
@@ -3574,7 +3589,7 @@
     </message>
     <message>
         <source>App handles this button natively</source>
-        <translation>L&apos;application gère ce bouton elle-même</translation>
+        <translation>L’application gère ce bouton elle-même</translation>
     </message>
     <message>
         <source>Choose a button</source>
@@ -3586,6 +3601,10 @@
             <numerusform>%n élément appliqué.</numerusform>
             <numerusform>%n éléments appliqués.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>La configuration n’a pas pu être enregistrée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -3624,7 +3643,7 @@
     </message>
     <message>
         <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>Après avoir installé les règles udev, déconnectez-vous puis reconnectez-vous, puis lancez Velmora : les règles s&apos;appliquent à une nouvelle session.</translation>
+        <translation>Après avoir installé les règles udev, déconnectez-vous puis reconnectez-vous, puis lancez Velmora&#xa0;: les règles s’appliquent à une nouvelle session.</translation>
     </message>
     <message>
         <source>Restart required</source>
@@ -3733,7 +3752,7 @@
     </message>
     <message>
         <source>How to grant access</source>
-        <translation>Comment accorder l&apos;accès</translation>
+        <translation>Comment accorder l’accès</translation>
     </message>
     <message>
         <source>Managed by the system</source>
@@ -3741,15 +3760,15 @@
     </message>
     <message>
         <source>If access does not update</source>
-        <translation>Si l&apos;accès ne se met pas à jour</translation>
+        <translation>Si l’accès ne se met pas à jour</translation>
     </message>
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
-        <translation>Si une nouvelle autorisation indique toujours Requis après votre retour dans l&apos;application, quittez Velmora et rouvrez-le.</translation>
+        <translation>Si une nouvelle autorisation indique toujours Requis après votre retour dans l’application, quittez Velmora et rouvrez-le.</translation>
     </message>
     <message>
         <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. Déconnectez-vous puis reconnectez-vous : les règles d’accès installées avec Velmora s’appliquent à une nouvelle connexion.</translation>
+        <translation>1. Déconnectez-vous puis reconnectez-vous&#xa0;: les règles d’accès installées avec Velmora s’appliquent à une nouvelle connexion.</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -3757,7 +3776,7 @@
     </message>
     <message>
         <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
-        <translation>Velmora lit les souris et envoie touches et défilements par les périphériques d’entrée du système ; les règles d’accès installées avec lui donnent cet accès à l’utilisateur connecté. Velmora vérifie l’état actuel quand vous revenez dans l’application.</translation>
+        <translation>Velmora lit les souris et envoie touches et défilements par les périphériques d’entrée du système&#xa0;; les règles d’accès installées avec lui donnent cet accès à l’utilisateur connecté. Velmora vérifie l’état actuel quand vous revenez dans l’application.</translation>
     </message>
 </context>
 <context>
@@ -3772,10 +3791,25 @@
     </message>
 </context>
 <context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>Vos réglages n’ont pas pu être ouverts&#xa0;: les modifications ne durent que jusqu’à la fermeture de Velmora.</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>Les modifications ne peuvent pas être conservées pour l’instant&#xa0;: %1. Vos associations continuent de fonctionner telles qu’enregistrées.</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>le fichier des réglages ne peut pas être écrit</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PlaceholderPage</name>
     <message>
         <source>This page is not available in this version yet.</source>
-        <translation>Cette page n&apos;est pas encore disponible dans cette version.</translation>
+        <translation>Cette page n’est pas encore disponible dans cette version.</translation>
     </message>
 </context>
 <context>
@@ -3804,8 +3838,8 @@
         <translation>Effacer le test</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>Saisissez un texte à tester...</translation>
+        <source>Enter text to test…</source>
+        <translation>Saisissez un texte à tester…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3829,7 +3863,7 @@
     </message>
     <message>
         <source>Test content is not saved.</source>
-        <translation>Le contenu du test n&apos;est pas enregistré.</translation>
+        <translation>Le test n’est pas enregistré.</translation>
     </message>
     <message>
         <source>Data Use</source>
@@ -3841,7 +3875,7 @@
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d&apos;API dans Service.</translation>
+        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d’API dans Service.</translation>
     </message>
     <message>
         <source>Review Service</source>
@@ -3852,8 +3886,8 @@
         <translation>Ouvrir Service</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Choisir une action...</translation>
+        <source>Choose an action…</source>
+        <translation>Choisir une action…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -3873,7 +3907,7 @@
     <name>velmora::QyroAPIClient</name>
     <message>
         <source>The reply is not a valid envelope</source>
-        <translation>La réponse n&apos;a pas le format attendu</translation>
+        <translation>La réponse n’a pas le format attendu</translation>
     </message>
 </context>
 <context>
@@ -3907,7 +3941,7 @@
     </message>
     <message>
         <source>Fix grammar, spelling, and punctuation</source>
-        <translation>Corrige la grammaire, l&apos;orthographe et la ponctuation</translation>
+        <translation>Corrige la grammaire, l’orthographe et la ponctuation</translation>
     </message>
     <message>
         <source>Simplify</source>
@@ -3953,7 +3987,7 @@
     <name>velmora::QyroConnectionTest</name>
     <message>
         <source>Enter a secure base URL and an API key first.</source>
-        <translation>Saisissez d&apos;abord une URL de base sécurisée et une clé d&apos;API.</translation>
+        <translation>Saisissez d’abord une URL de base sécurisée et une clé d’API.</translation>
     </message>
     <message>
         <source>Could not reach the endpoint: %1</source>
@@ -3976,7 +4010,7 @@
     <name>velmora::QyroDirectError</name>
     <message>
         <source>The own endpoint is not configured correctly</source>
-        <translation>Votre point de terminaison n&apos;est pas correctement configuré</translation>
+        <translation>Votre point de terminaison n’est pas correctement configuré</translation>
     </message>
 </context>
 <context>
@@ -4019,7 +4053,7 @@
     </message>
     <message>
         <source>Run the action again</source>
-        <translation>Exécuter à nouveau l&apos;action</translation>
+        <translation>Exécuter à nouveau l’action</translation>
     </message>
     <message>
         <source>Markdown preview</source>
@@ -4056,7 +4090,7 @@
     <name>velmora::QyroSelectionPanel</name>
     <message>
         <source>Replacing the selection is not available here.</source>
-        <translation>Le remplacement de la sélection n&apos;est pas disponible ici.</translation>
+        <translation>Le remplacement de la sélection n’est pas disponible ici.</translation>
     </message>
     <message>
         <source>Sent with your consent to the Qyro service</source>
@@ -4091,7 +4125,7 @@
     </message>
     <message>
         <source>The stream is not valid UTF-8 text</source>
-        <translation>Le flux n&apos;est pas un texte UTF-8 valide</translation>
+        <translation>Le flux n’est pas un texte UTF-8 valide</translation>
     </message>
     <message>
         <source>The stream exceeded a size limit</source>
@@ -4107,14 +4141,14 @@
     </message>
     <message>
         <source>The stream ended before the result was complete</source>
-        <translation>Le flux s&apos;est terminé avant que le résultat soit complet</translation>
+        <translation>Le flux s’est terminé avant que le résultat soit complet</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroWorkspaceModel</name>
     <message>
         <source>Agree to text transfer in Service before sending.</source>
-        <translation>Acceptez le transfert de texte dans Service avant l&apos;envoi.</translation>
+        <translation>Acceptez le transfert de texte dans Service avant l’envoi.</translation>
     </message>
     <message>
         <source>Enter text to continue.</source>
@@ -4138,11 +4172,11 @@
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d&apos;API dans Service.</translation>
+        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d’API dans Service.</translation>
     </message>
     <message>
         <source>This action is no longer available.</source>
-        <translation>Cette action n&apos;est plus disponible.</translation>
+        <translation>Cette action n’est plus disponible.</translation>
     </message>
     <message>
         <source>Another Qyro request is running.</source>
@@ -4170,14 +4204,14 @@
     </message>
     <message>
         <source>The service refused the API key (HTTP %1).</source>
-        <translation>Le service a refusé la clé d&apos;API (HTTP %1).</translation>
+        <translation>Le service a refusé la clé d’API (HTTP %1).</translation>
     </message>
 </context>
 <context>
     <name>velmora::RuleInspectorBase</name>
     <message>
         <source>The rule no longer exists.</source>
-        <translation>La règle n&apos;existe plus.</translation>
+        <translation>La règle n’existe plus.</translation>
     </message>
     <message>
         <source>Input Source</source>
@@ -4295,11 +4329,11 @@
     </message>
     <message>
         <source>API key saved</source>
-        <translation>Clé d&apos;API enregistrée</translation>
+        <translation>Clé d’API enregistrée</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation>Clé d&apos;API</translation>
+        <translation>Clé d’API</translation>
     </message>
     <message>
         <source>Delete Key</source>
@@ -4311,7 +4345,7 @@
     </message>
     <message>
         <source>Could not save the API key.</source>
-        <translation>Impossible d&apos;enregistrer la clé d&apos;API.</translation>
+        <translation>Impossible d’enregistrer la clé d’API.</translation>
     </message>
     <message>
         <source>Test Connection</source>
@@ -4334,7 +4368,7 @@
     <name>velmora::SettingsCloseButton</name>
     <message>
         <source>Close Inspector</source>
-        <translation>Fermer l&apos;inspecteur</translation>
+        <translation>Fermer l’inspecteur</translation>
     </message>
 </context>
 <context>
@@ -4375,7 +4409,7 @@
     </message>
     <message>
         <source>This desktop offers no GlobalShortcuts portal: hot keys are unavailable.</source>
-        <translation>Ce bureau n&apos;offre pas de portail GlobalShortcuts : les raccourcis sont indisponibles.</translation>
+        <translation>Ce bureau n’offre pas de portail GlobalShortcuts&#xa0;: les raccourcis sont indisponibles.</translation>
     </message>
     <message>
         <source>No system page for %1</source>
@@ -4391,11 +4425,11 @@
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation>Surveillance de l&apos;entrée</translation>
+        <translation>Surveillance de l’entrée</translation>
     </message>
     <message>
         <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
-        <translation>Les bureaux Linux n’ont pas de page de réglages pour cet accès. Velmora a installé les règles qui l’accordent ; elles s’appliquent après une déconnexion puis une reconnexion.</translation>
+        <translation>Les bureaux Linux n’ont pas de page de réglages pour cet accès. Velmora a installé les règles qui l’accordent&#xa0;; elles s’appliquent après une déconnexion puis une reconnexion.</translation>
     </message>
 </context>
 <context>
@@ -4427,12 +4461,16 @@
         <source>Enable Velmora</source>
         <translation>Activer Velmora</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>Vos réglages n’ont pas pu être enregistrés&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
     <message>
         <source>Could not start /bin/sh: %1</source>
-        <translation>Impossible de démarrer /bin/sh : %1</translation>
+        <translation>Impossible de démarrer /bin/sh&#xa0;: %1</translation>
     </message>
     <message>
         <source>Script stopped</source>
@@ -4450,8 +4488,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4516,14 +4554,18 @@
     <name>velmora::StoreContext</name>
     <message>
         <source>the store is read-only; the change is not kept</source>
-        <translation>le stockage est en lecture seule ; la modification n’est pas conservée</translation>
+        <translation>le stockage est en lecture seule&#xa0;; la modification n’est pas conservée</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>La modification n’a pas pu être conservée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>velmora::SupportSummaryPanel</name>
     <message>
         <source>Support Details</source>
-        <translation>Détails pour l&apos;assistance</translation>
+        <translation>Détails pour l’assistance</translation>
     </message>
     <message>
         <source>Version and troubleshooting context</source>
@@ -4559,7 +4601,7 @@
     </message>
     <message>
         <source>Diagnostic exports include application and device logs; they never include the text you type.</source>
-        <translation>Les exports de diagnostic contiennent les journaux de l&apos;application et des appareils ; jamais le texte que vous saisissez.</translation>
+        <translation>Les exports de diagnostic contiennent les journaux de l’application et des appareils&#xa0;; jamais le texte que vous saisissez.</translation>
     </message>
     <message>
         <source>Copy System Information</source>
@@ -4608,18 +4650,18 @@
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation>Indisponible sur ce bureau : %1</translation>
+        <translation>Indisponible sur ce bureau&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::SystemSettingPerformer</name>
     <message>
         <source>Empty Trash?</source>
-        <translation>Vider la corbeille ?</translation>
+        <translation>Vider la corbeille&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase the items in the Trash?</source>
-        <translation>Voulez-vous vraiment effacer définitivement les éléments de la corbeille ?</translation>
+        <translation>Voulez-vous vraiment effacer définitivement les éléments de la corbeille&#xa0;?</translation>
     </message>
     <message>
         <source>Empty Trash</source>
@@ -4718,11 +4760,11 @@
     </message>
     <message>
         <source>Touchpad Zoom In</source>
-        <translation>Pavé tactile : zoom avant</translation>
+        <translation>Pavé tactile&#xa0;: zoom avant</translation>
     </message>
     <message>
         <source>Touchpad Zoom Out</source>
-        <translation>Pavé tactile : zoom arrière</translation>
+        <translation>Pavé tactile&#xa0;: zoom arrière</translation>
     </message>
     <message>
         <source>Copy File Location</source>
@@ -4902,11 +4944,11 @@
     </message>
     <message>
         <source>Trackpad Zoom In</source>
-        <translation>Trackpad : zoom avant</translation>
+        <translation>Trackpad&#xa0;: zoom avant</translation>
     </message>
     <message>
         <source>Trackpad Zoom Out</source>
-        <translation>Trackpad : zoom arrière</translation>
+        <translation>Trackpad&#xa0;: zoom arrière</translation>
     </message>
     <message>
         <source>Inspect Element</source>
@@ -4929,7 +4971,7 @@
     <name>velmora::SystemShortcutEvent</name>
     <message>
         <source>Fn has no key on Linux, so a shortcut that needs it cannot be typed</source>
-        <translation>Fn n’a pas de touche sous Linux ; un raccourci qui en a besoin ne peut donc pas être tapé</translation>
+        <translation>Fn n’a pas de touche sous Linux&#xa0;; un raccourci qui en a besoin ne peut donc pas être tapé</translation>
     </message>
 </context>
 <context>
@@ -4943,15 +4985,15 @@
     <name>velmora::WaylandWorkspace</name>
     <message>
         <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
-        <translation>Ce bureau Wayland n’offre aucune source : les règles par application utilisent les règles globales.</translation>
+        <translation>Ce bureau Wayland n’offre aucune source&#xa0;: les règles par application utilisent les règles globales.</translation>
     </message>
     <message>
         <source>Followed through the %1.</source>
-        <translation>Suivie par : %1.</translation>
+        <translation>Suivie par&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Not available: %1. Per-application rules use the global ones.</source>
-        <translation>Indisponible : %1. Les règles par application utilisent les règles globales.</translation>
+        <translation>Indisponible&#xa0;: %1. Les règles par application utilisent les règles globales.</translation>
     </message>
 </context>
 <context>
@@ -4962,11 +5004,11 @@
     </message>
     <message>
         <source>Use Email Support to reach us.</source>
-        <translation>Contactez-nous via l&apos;assistance par e-mail.</translation>
+        <translation>Contactez-nous via l’assistance par e-mail.</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation>Contacter l&apos;assistance</translation>
+        <translation>Contacter l’assistance</translation>
     </message>
 </context>
 <context>
@@ -5035,6 +5077,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>impossible d’ouvrir l’affichage X « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>L’entrée de démarrage automatique n’a pas pu être écrite&#xa0;: %1.</translation>
     </message>
 </context>
 </TS>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Tahan Tombol Pengubah</translation>
+        <translation>Tahan sebagai pengubah</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>Pilih aplikasi...</translation>
+        <source>Select Application…</source>
+        <translation>Pilih aplikasi…</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@
         <translation>Gestur tetap</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Pilih tindakan...</translation>
+        <source>Choose an action…</source>
+        <translation>Pilih tindakan…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -860,30 +860,6 @@
         <translation>Gagal membuat arsip diagnostik: %1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>disk penuh</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>izin ditolak</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>disk hanya-baca</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>berkas lebih besar daripada yang diizinkan sistem ini</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>disk melaporkan galat masukan/keluaran</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>sistem tidak memberikan alasan</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>Tidak dapat menulis %1</translation>
     </message>
@@ -938,6 +914,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk penuh</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>izin ditolak</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>disk hanya-baca</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>berkas lebih besar daripada yang diizinkan sistem ini</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>disk melaporkan galat masukan/keluaran</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>sistem tidak memberikan alasan</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1252,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>Rilis stabil, diperbarui bersama paket sistem Anda</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora tidak dapat dimulai saat masuk</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora tetap dimulai saat masuk</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2431,8 +2446,8 @@
         <translation>Simpan</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>Pilih Aplikasi...</translation>
+        <source>Select Application…</source>
+        <translation>Pilih Aplikasi…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2972,8 +2987,8 @@
         <translation>Uji gestur</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>Mendengarkan...</translation>
+        <source>Listening…</source>
+        <translation>Mendengarkan…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3578,6 +3593,10 @@
             <numerusform>%n item diterapkan.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>Konfigurasi tidak dapat disimpan: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3763,6 +3782,21 @@
     </message>
 </context>
 <context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>Pengaturan Anda tidak dapat dibuka, jadi perubahan hanya berlaku sampai Velmora ditutup.</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>Perubahan tidak dapat disimpan sekarang: %1. Pemetaan Anda tetap bekerja seperti yang tersimpan.</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>berkas pengaturan tidak dapat ditulis</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PlaceholderPage</name>
     <message>
         <source>This page is not available in this version yet.</source>
@@ -3795,8 +3829,8 @@
         <translation>Hapus uji</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>Masukkan teks untuk diuji...</translation>
+        <source>Enter text to test…</source>
+        <translation>Masukkan teks untuk diuji…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3843,8 +3877,8 @@
         <translation>Buka Layanan</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Pilih tindakan...</translation>
+        <source>Choose an action…</source>
+        <translation>Pilih tindakan…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -4418,6 +4452,10 @@
         <source>Enable Velmora</source>
         <translation>Aktifkan Velmora</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>Pengaturan Anda tidak dapat disimpan: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4441,8 +4479,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>Memuat...</translation>
+        <source>Loading…</source>
+        <translation>Memuat…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4508,6 +4546,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>penyimpanan hanya-baca; perubahan tidak disimpan</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>Perubahan tidak dapat disimpan: %1.</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5068,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>tidak dapat membuka tampilan X &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>Entri mulai otomatis tidak dapat ditulis: %1.</translation>
     </message>
 </context>
 </TS>

@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Gestures &amp; Scrolling</source>
-        <translation>ジェスチャとスクロール</translation>
+        <translation>ジェスチャーとスクロール</translation>
     </message>
     <message>
         <source>Developer</source>
@@ -211,7 +211,7 @@
     <name>velmora::ActionError</name>
     <message>
         <source>Script execution failed: %1</source>
-        <translation>スクリプトの実行に失敗しました: %1</translation>
+        <translation>スクリプトの実行に失敗しました：%1</translation>
     </message>
     <message>
         <source>App not found</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Not performed: %1</source>
-        <translation>実行されませんでした: %1</translation>
+        <translation>実行されませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>修飾キーを押し続ける</translation>
+        <translation>修飾キーとして保持</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>アプリを選択...</translation>
+        <source>Select Application…</source>
+        <translation>アプリを選択…</translation>
     </message>
 </context>
 <context>
@@ -419,7 +419,7 @@
     <name>velmora::AssistantModuleLoader</name>
     <message>
         <source>Qyro could not be loaded: %1</source>
-        <translation>Qyro を読み込めませんでした: %1</translation>
+        <translation>Qyro を読み込めませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@
         <translation>固定ジェスチャー</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>アクションを選択...</translation>
+        <source>Choose an action…</source>
+        <translation>アクションを選択…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>The colour scheme was not changed: %1</source>
-        <translation>配色は変更されませんでした: %1</translation>
+        <translation>配色は変更されませんでした：%1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>KWin offers no &quot;%1&quot; command.</source>
-        <translation>KWin には“%1”コマンドがありません。</translation>
+        <translation>KWin には「%1」コマンドがありません。</translation>
     </message>
     <message>
         <source>The desktop portal offers screenshots only, not capture options.</source>
@@ -822,11 +822,11 @@
     </message>
     <message>
         <source>Exported: %1</source>
-        <translation>書き出しました: %1</translation>
+        <translation>書き出しました：%1</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation>書き出しに失敗しました: %1</translation>
+        <translation>書き出しに失敗しました：%1</translation>
     </message>
 </context>
 <context>
@@ -857,31 +857,7 @@
     </message>
     <message>
         <source>Failed to create diagnostics archive: %1</source>
-        <translation>診断アーカイブを作成できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>ディスクがいっぱいです</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>アクセスが拒否されました</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>ディスクは読み出し専用です</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>ファイルがこのシステムで許可されているサイズを超えています</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>ディスクが入出力エラーを報告しました</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>システムは理由を示しませんでした</translation>
+        <translation>診断アーカイブを作成できませんでした：%1</translation>
     </message>
     <message>
         <source>Could not write %1</source>
@@ -896,11 +872,11 @@
     </message>
     <message>
         <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation>ホスト型サービスのアドレスが設定されていません（設定“harbex.api.baseURL”）</translation>
+        <translation>ホスト型サービスのアドレスが設定されていません（設定「harbex.api.baseURL」）</translation>
     </message>
     <message>
         <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation>ホスト型サービスのアドレスは https の URL でなければなりません（設定“harbex.api.baseURL”）</translation>
+        <translation>ホスト型サービスのアドレスは https の URL でなければなりません（設定「harbex.api.baseURL」）</translation>
     </message>
     <message>
         <source>Server response HTTP Code %1</source>
@@ -908,7 +884,7 @@
     </message>
     <message>
         <source>Bad request: %1</source>
-        <translation>不正なリクエスト: %1</translation>
+        <translation>不正なリクエスト：%1</translation>
     </message>
 </context>
 <context>
@@ -938,6 +914,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクは読み出し専用です</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>ファイルがこのシステムで許可されているサイズを超えています</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>ディスクが入出力エラーを報告しました</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>システムは理由を示しませんでした</translation>
     </message>
 </context>
 <context>
@@ -1244,11 +1247,23 @@
     </message>
     <message>
         <source>Lets Velmora detect mouse buttons and gestures.</source>
-        <translation>Velmora がマウスボタンとジェスチャを検出できるようにします。</translation>
+        <translation>Velmora がマウスボタンとジェスチャーを検出できるようにします。</translation>
     </message>
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>安定版。システムのパッケージと一緒に更新されます</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora をログイン時に起動できません</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora は引き続きログイン時に起動します</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1313,7 +1328,7 @@
     </message>
     <message>
         <source>the Velmora GNOME Shell extension did not answer: %1</source>
-        <translation>Velmora の GNOME Shell 拡張機能が応答しませんでした: %1</translation>
+        <translation>Velmora の GNOME Shell 拡張機能が応答しませんでした：%1</translation>
     </message>
     <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
@@ -1336,7 +1351,7 @@
     <name>velmora::HeroSettingsPreview</name>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
-        <translation>マウスジェスチャ、スムーズスクロール、ポインタの速度、Web サイトごとの入力ルールに使われます。</translation>
+        <translation>マウスジェスチャー、スムーズスクロール、ポインタの速度、Web サイトごとの入力ルールに使われます。</translation>
     </message>
     <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
@@ -1934,31 +1949,31 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>この Wayland セッションでは、Velmora はマウスを読み取ることもキーを送ることもできません: %1。許可するには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
+        <translation>この Wayland セッションでは、Velmora はマウスを読み取ることもキーを送ることもできません：%1。許可するには、Velmora のソースフォルダで「%2」を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>この X11 セッション（%1）では、Velmora はマウスを読み取ることもキーを送ることもできません: %2。許可するには、Velmora のソースフォルダで“%3”を実行してから、ログアウトして再ログインしてください。</translation>
+        <translation>この X11 セッション（%1）では、Velmora はマウスを読み取ることもキーを送ることもできません：%2。許可するには、Velmora のソースフォルダで「%3」を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>グラフィカルセッションがないため、Velmora はマウスを読み取ることもキーを送ることもできません: %1。許可するには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
+        <translation>グラフィカルセッションがないため、Velmora はマウスを読み取ることもキーを送ることもできません：%1。許可するには、Velmora のソースフォルダで「%2」を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
-        <translation>Velmora のマウスジェスチャとショートカットはオフです</translation>
+        <translation>Velmora のマウスジェスチャーとショートカットはオフです</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>この Wayland セッションでは、Velmora はマウスの読み取りもキーの送信もできません: %1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+        <translation>この Wayland セッションでは、Velmora はマウスの読み取りもキーの送信もできません：%1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>この X11 セッション (%1) では、Velmora はマウスの読み取りもキーの送信もできません: %2。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+        <translation>この X11 セッション (%1) では、Velmora はマウスの読み取りもキーの送信もできません：%2。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>グラフィカルセッションがないため、Velmora はマウスの読み取りもキーの送信もできません: %1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+        <translation>グラフィカルセッションがないため、Velmora はマウスの読み取りもキーの送信もできません：%1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
     </message>
 </context>
 <context>
@@ -2285,7 +2300,7 @@
     </message>
     <message>
         <source>Special: %1</source>
-        <translation>特殊キー: %1</translation>
+        <translation>特殊キー：%1</translation>
     </message>
 </context>
 <context>
@@ -2308,7 +2323,7 @@
     </message>
     <message>
         <source>KWin did not load the script: %1</source>
-        <translation>KWin はスクリプトを読み込みませんでした: %1</translation>
+        <translation>KWin はスクリプトを読み込みませんでした：%1</translation>
     </message>
     <message>
         <source>KWin refused the script</source>
@@ -2316,7 +2331,7 @@
     </message>
     <message>
         <source>KWin did not start the script: %1</source>
-        <translation>KWin はスクリプトを開始しませんでした: %1</translation>
+        <translation>KWin はスクリプトを開始しませんでした：%1</translation>
     </message>
     <message>
         <source>KWin script</source>
@@ -2431,8 +2446,8 @@
         <translation>保存</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>アプリを選択...</translation>
+        <source>Select Application…</source>
+        <translation>アプリを選択…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2456,11 +2471,11 @@
     </message>
     <message>
         <source>The shortcut was not saved: %1</source>
-        <translation>ショートカットを保存できませんでした: %1</translation>
+        <translation>ショートカットを保存できませんでした：%1</translation>
     </message>
     <message>
         <source>The shortcut was not deleted: %1</source>
-        <translation>ショートカットを削除できませんでした: %1</translation>
+        <translation>ショートカットを削除できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -2548,7 +2563,7 @@
     <name>velmora::KeyboardTriggerSelection</name>
     <message>
         <source>Special: %1</source>
-        <translation>特殊キー: %1</translation>
+        <translation>特殊キー：%1</translation>
     </message>
 </context>
 <context>
@@ -2632,11 +2647,11 @@
     <name>velmora::LinuxPermissions</name>
     <message>
         <source>the X display &quot;%1&quot; has no XTest extension</source>
-        <translation>X ディスプレイ“%1”には XTest 拡張がありません</translation>
+        <translation>X ディスプレイ「%1」には XTest 拡張がありません</translation>
     </message>
     <message>
         <source>the X display &quot;%1&quot; has no XInput extension 2.2 or newer (raw mouse button events)</source>
-        <translation>X ディスプレイ“%1”には XInput 拡張 2.2 以降がありません（マウスボタンの生イベント）</translation>
+        <translation>X ディスプレイ「%1」には XInput 拡張 2.2 以降がありません（マウスボタンの生イベント）</translation>
     </message>
 </context>
 <context>
@@ -2804,7 +2819,7 @@
     </message>
     <message>
         <source>Could not save the imported configuration: %1</source>
-        <translation>読み込んだ構成を保存できませんでした: %1</translation>
+        <translation>読み込んだ構成を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>pointer speed %1</source>
@@ -2972,8 +2987,8 @@
         <translation>ジェスチャーをテスト</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>待機中...</translation>
+        <source>Listening…</source>
+        <translation>待機中…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3578,6 +3593,10 @@
             <numerusform>%n 件の項目を適用しました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>設定ファイルを保存できませんでした：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3603,7 +3622,7 @@
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
-        <translation>マウスジェスチャ、スムーズスクロール、ポインタの速度、Web サイトごとの入力ルールに使われます。</translation>
+        <translation>マウスジェスチャー、スムーズスクロール、ポインタの速度、Web サイトごとの入力ルールに使われます。</translation>
     </message>
     <message>
         <source>Velmora Setup</source>
@@ -3694,7 +3713,7 @@
     <message>
         <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
-        <translation>“%1”をペースト</translation>
+        <translation>「%1」をペースト</translation>
     </message>
 </context>
 <context>
@@ -3763,6 +3782,21 @@
     </message>
 </context>
 <context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>設定を開けなかったため、変更は Velmora を終了するまでしか保持されません。</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>現在、変更を保存できません：%1。割り当ては保存されたとおりに動作し続けます。</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>設定ファイルに書き込めません</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PlaceholderPage</name>
     <message>
         <source>This page is not available in this version yet.</source>
@@ -3795,8 +3829,8 @@
         <translation>テストを消去</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>テストするテキストを入力...</translation>
+        <source>Enter text to test…</source>
+        <translation>テストするテキストを入力…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3843,8 +3877,8 @@
         <translation>サービスを開く</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>アクションを選択...</translation>
+        <source>Choose an action…</source>
+        <translation>アクションを選択…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -3948,7 +3982,7 @@
     </message>
     <message>
         <source>Could not reach the endpoint: %1</source>
-        <translation>エンドポイントに接続できませんでした: %1</translation>
+        <translation>エンドポイントに接続できませんでした：%1</translation>
     </message>
     <message>
         <source>Connected. The endpoint accepted the key.</source>
@@ -3960,7 +3994,7 @@
     </message>
     <message>
         <source>The endpoint answered HTTP %1: %2</source>
-        <translation>エンドポイントの応答: HTTP %1: %2</translation>
+        <translation>エンドポイントの応答：HTTP %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4071,7 +4105,7 @@
     </message>
     <message>
         <source>Could not replace the selection: %1</source>
-        <translation>選択範囲を置き換えられませんでした: %1</translation>
+        <translation>選択範囲を置き換えられませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -4157,7 +4191,7 @@
     </message>
     <message>
         <source>The service said: %1</source>
-        <translation>サービスからの応答: %1</translation>
+        <translation>サービスからの応答：%1</translation>
     </message>
     <message>
         <source>The service refused the API key (HTTP %1).</source>
@@ -4418,12 +4452,16 @@
         <source>Enable Velmora</source>
         <translation>Velmora を有効にする</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>設定を保存できませんでした：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
     <message>
         <source>Could not start /bin/sh: %1</source>
-        <translation>/bin/sh を起動できませんでした: %1</translation>
+        <translation>/bin/sh を起動できませんでした：%1</translation>
     </message>
     <message>
         <source>Script stopped</source>
@@ -4441,8 +4479,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>読み込み中...</translation>
+        <source>Loading…</source>
+        <translation>読み込み中…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4508,6 +4546,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>保存領域は読み出し専用のため、変更は保持されません</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>変更を保存できませんでした：%1。</translation>
     </message>
 </context>
 <context>
@@ -4599,7 +4641,7 @@
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation>このデスクトップでは利用できません: %1</translation>
+        <translation>このデスクトップでは利用できません：%1</translation>
     </message>
 </context>
 <context>
@@ -4942,7 +4984,7 @@
     </message>
     <message>
         <source>Not available: %1. Per-application rules use the global ones.</source>
-        <translation>利用できません: %1。アプリごとのルールにはグローバルのルールが使われます。</translation>
+        <translation>利用できません：%1。アプリごとのルールにはグローバルのルールが使われます。</translation>
     </message>
 </context>
 <context>
@@ -5025,7 +5067,14 @@
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
-        <translation>X ディスプレイ“%1”を開けません</translation>
+        <translation>X ディスプレイ「%1」を開けません</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>自動起動のエントリを書き込めませんでした：%1。</translation>
     </message>
 </context>
 </TS>

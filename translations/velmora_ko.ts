@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>보조 키 누르고 있기</translation>
+        <translation>보조 키로 누르기</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>앱 선택...</translation>
+        <source>Select Application…</source>
+        <translation>앱 선택…</translation>
     </message>
 </context>
 <context>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Configured actions are paused. Use App Control to resume</source>
-        <translation>설정한 동작이 일시 정지되었습니다. 다시 시작하려면 앱 제어를 사용하십시오</translation>
+        <translation>설정한 동작이 일시 정지되었습니다. 재개하려면 앱 제어를 사용하세요</translation>
     </message>
     <message>
         <source>Action required</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Grant the missing permissions to use your configured actions</source>
-        <translation>설정한 동작을 사용하려면 누락된 권한을 허용하십시오</translation>
+        <translation>설정한 동작을 사용하려면 누락된 권한을 허용하세요</translation>
     </message>
 </context>
 <context>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
-        <translation>Velmora가 아직 다른 앱에 입력할 수 없습니다. 권한에서 입력을 허용하십시오.</translation>
+        <translation>Velmora가 아직 다른 앱에 입력할 수 없습니다. 권한에서 입력을 허용하세요.</translation>
     </message>
     <message>
         <source>the paste keystroke could not be sent</source>
@@ -513,8 +513,8 @@
         <translation>고정된 제스처</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>동작 선택...</translation>
+        <source>Choose an action…</source>
+        <translation>동작 선택…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -860,30 +860,6 @@
         <translation>진단 압축 파일을 만들지 못했습니다: %1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>디스크가 가득 찼습니다</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>권한이 거부되었습니다</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>디스크가 읽기 전용입니다</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>파일이 이 시스템에서 허용하는 크기보다 큽니다</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>디스크에서 입출력 오류가 발생했습니다</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>시스템이 이유를 알려 주지 않았습니다</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>%1을(를) 쓸 수 없습니다</translation>
     </message>
@@ -938,6 +914,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>파일이 이 시스템에서 허용하는 크기보다 큽니다</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>디스크에서 입출력 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>시스템이 이유를 알려 주지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -996,7 +999,7 @@
     </message>
     <message>
         <source>Please describe what happened:</source>
-        <translation>어떤 일이 있었는지 설명해 주십시오:</translation>
+        <translation>어떤 일이 있었는지 설명해 주세요:</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1088,7 +1091,7 @@
     </message>
     <message>
         <source>Restart Velmora to apply a language change</source>
-        <translation>언어 변경을 적용하려면 Velmora를 다시 시작하십시오</translation>
+        <translation>언어 변경을 적용하려면 Velmora를 다시 시작하세요</translation>
     </message>
     <message>
         <source>DESKTOP</source>
@@ -1116,7 +1119,7 @@
     </message>
     <message>
         <source>Velmora will continue running. Start Velmora again (from the application menu or a terminal) to open this window and restore the icon.</source>
-        <translation>Velmora는 계속 실행됩니다. 이 창을 열고 아이콘을 복원하려면 Velmora를 다시 실행하십시오(앱 메뉴 또는 터미널에서).</translation>
+        <translation>Velmora는 계속 실행됩니다. 이 창을 열고 아이콘을 복원하려면 Velmora를 다시 실행하세요(앱 메뉴 또는 터미널에서).</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1249,6 +1252,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>안정 버전, 시스템 패키지와 함께 업데이트됨</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>로그인할 때 Velmora를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora는 여전히 로그인할 때 시작됩니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -2431,8 +2446,8 @@
         <translation>저장</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>앱 선택...</translation>
+        <source>Select Application…</source>
+        <translation>앱 선택…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2615,7 +2630,7 @@
     <message>
         <source>Please restart the application for the language change to take effect.</source>
         <comment>Alert message</comment>
-        <translation>언어 변경을 적용하려면 앱을 다시 시작하십시오.</translation>
+        <translation>언어 변경을 적용하려면 앱을 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Later</source>
@@ -2972,8 +2987,8 @@
         <translation>제스처 테스트</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>입력 대기 중...</translation>
+        <source>Listening…</source>
+        <translation>입력 대기 중…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3578,6 +3593,10 @@
             <numerusform>항목 %n개를 적용했습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>구성을 저장할 수 없습니다: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3615,7 +3634,7 @@
     </message>
     <message>
         <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>udev 규칙을 설치한 후 로그아웃했다가 다시 로그인한 다음 Velmora를 실행하십시오. 규칙은 새로 로그인할 때 적용됩니다.</translation>
+        <translation>udev 규칙을 설치한 후 로그아웃했다가 다시 로그인한 다음 Velmora를 실행하세요. 규칙은 새로 로그인할 때 적용됩니다.</translation>
     </message>
     <message>
         <source>Restart required</source>
@@ -3736,7 +3755,7 @@
     </message>
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
-        <translation>앱으로 돌아온 후에도 새로 허용한 권한이 계속 필요로 표시되면 Velmora를 종료했다가 다시 여십시오.</translation>
+        <translation>앱으로 돌아온 후에도 새로 허용한 권한이 계속 필요로 표시되면 Velmora를 종료했다가 다시 여세요.</translation>
     </message>
     <message>
         <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
@@ -3760,6 +3779,21 @@
     <message>
         <source>Required</source>
         <translation>필요</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>설정을 열 수 없어 변경 사항은 Velmora를 종료할 때까지만 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>지금은 변경 사항을 저장할 수 없습니다: %1. 매핑은 저장된 대로 계속 작동합니다.</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>설정 파일에 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -3795,8 +3829,8 @@
         <translation>테스트 지우기</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>테스트할 텍스트 입력...</translation>
+        <source>Enter text to test…</source>
+        <translation>테스트할 텍스트 입력…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3843,8 +3877,8 @@
         <translation>서비스 열기</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>동작 선택...</translation>
+        <source>Choose an action…</source>
+        <translation>동작 선택…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -4408,7 +4442,7 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation>다시 시작</translation>
+        <translation>재개</translation>
     </message>
     <message>
         <source>Pause Velmora</source>
@@ -4417,6 +4451,10 @@
     <message>
         <source>Enable Velmora</source>
         <translation>Velmora 켜기</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>설정을 저장할 수 없습니다: %1.</translation>
     </message>
 </context>
 <context>
@@ -4441,8 +4479,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>불러오는 중...</translation>
+        <source>Loading…</source>
+        <translation>불러오는 중…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4488,7 +4526,7 @@
     </message>
     <message>
         <source>Resume Velmora</source>
-        <translation>Velmora 다시 시작</translation>
+        <translation>Velmora 재개</translation>
     </message>
     <message>
         <source>Open Velmora</source>
@@ -4508,6 +4546,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>저장소가 읽기 전용이므로 변경 사항이 유지되지 않습니다</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>변경 사항을 저장할 수 없습니다: %1.</translation>
     </message>
 </context>
 <context>
@@ -4953,7 +4995,7 @@
     </message>
     <message>
         <source>Use Email Support to reach us.</source>
-        <translation>이메일 지원으로 문의해 주십시오.</translation>
+        <translation>이메일 지원으로 문의해 주세요.</translation>
     </message>
     <message>
         <source>Contact support</source>
@@ -5026,6 +5068,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>X 디스플레이 &quot;%1&quot;을(를) 열 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>자동 시작 항목을 쓸 수 없습니다: %1.</translation>
     </message>
 </context>
 </TS>

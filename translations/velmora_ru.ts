@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Удержание модификатора</translation>
+        <translation>Удержание как модификатор</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>Выбрать приложение...</translation>
+        <source>Select Application…</source>
+        <translation>Выбрать приложение…</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@
         <translation>Фиксированный жест</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Выберите действие...</translation>
+        <source>Choose an action…</source>
+        <translation>Выберите действие…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -862,30 +862,6 @@
         <translation>Не удалось создать архив диагностики: %1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>диск заполнен</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>доступ запрещён</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>диск доступен только для чтения</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>файл больше, чем допускает эта система</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>диск сообщил об ошибке ввода-вывода</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>система не сообщила причину</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>Не удалось записать %1</translation>
     </message>
@@ -940,6 +916,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>файл больше, чем допускает эта система</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>диск сообщил об ошибке ввода-вывода</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>система не сообщила причину</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1254,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>Стабильные версии, обновляются вместе с пакетами системы</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora не может запускаться при входе в систему</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora по-прежнему запускается при входе в систему</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -2443,8 +2458,8 @@
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>Выбрать приложение...</translation>
+        <source>Select Application…</source>
+        <translation>Выбрать приложение…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2986,8 +3001,8 @@
         <translation>Проверка жестов</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>Ожидание...</translation>
+        <source>Listening…</source>
+        <translation>Ожидание…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3596,6 +3611,10 @@
             <numerusform>Применено %n элементов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>Не удалось сохранить конфигурацию: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3781,6 +3800,21 @@
     </message>
 </context>
 <context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>Не удалось открыть ваши настройки, поэтому изменения сохранятся только до выхода из Velmora.</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>Сейчас изменения не сохраняются: %1. Ваши назначения работают, как были сохранены.</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>файл настроек недоступен для записи</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PlaceholderPage</name>
     <message>
         <source>This page is not available in this version yet.</source>
@@ -3813,8 +3847,8 @@
         <translation>Очистить тест</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>Введите текст для проверки...</translation>
+        <source>Enter text to test…</source>
+        <translation>Введите текст для проверки…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3838,7 +3872,7 @@
     </message>
     <message>
         <source>Test content is not saved.</source>
-        <translation>Содержимое теста не сохраняется.</translation>
+        <translation>Тест не сохраняется.</translation>
     </message>
     <message>
         <source>Data Use</source>
@@ -3861,8 +3895,8 @@
         <translation>Открыть сервис</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Выберите действие...</translation>
+        <source>Choose an action…</source>
+        <translation>Выберите действие…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -4436,6 +4470,10 @@
         <source>Enable Velmora</source>
         <translation>Включить Velmora</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>Не удалось сохранить ваши настройки: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4459,8 +4497,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>Загрузка...</translation>
+        <source>Loading…</source>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4526,6 +4564,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>хранилище доступно только для чтения; изменение не сохранено</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>Не удалось сохранить изменение: %1.</translation>
     </message>
 </context>
 <context>
@@ -5044,6 +5086,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>не удаётся открыть X-дисплей «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>Не удалось записать элемент автозапуска: %1.</translation>
     </message>
 </context>
 </TS>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>按住修飾鍵</translation>
+        <translation>按住作修飾鍵</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>選擇應用程式...</translation>
+        <source>Select Application…</source>
+        <translation>選擇應用程式…</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>THIS SESSION</source>
-        <translation>本次工作時段</translation>
+        <translation>本次工作階段</translation>
     </message>
     <message>
         <source>Switches this session</source>
-        <translation>本次工作時段的切換次數</translation>
+        <translation>本次工作階段的切換次數</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
@@ -426,7 +426,7 @@
     <name>velmora::AssistantWiring</name>
     <message>
         <source>Velmora can&apos;t type in this session.</source>
-        <translation>Velmora 無法在此工作時段中輸入。</translation>
+        <translation>Velmora 無法在此工作階段中輸入。</translation>
     </message>
     <message>
         <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
@@ -513,8 +513,8 @@
         <translation>固定手勢</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>選擇動作...</translation>
+        <source>Choose an action…</source>
+        <translation>選擇動作…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop&apos;s panel).</source>
-        <translation>此工作時段沒有範本所用的工具（xclip、xdotool、wl-copy 或桌面面板）。</translation>
+        <translation>此工作階段沒有範本所用的工具（xclip、xdotool、wl-copy 或桌面面板）。</translation>
     </message>
 </context>
 <context>
@@ -669,11 +669,11 @@
     </message>
     <message>
         <source>There is no login manager (logind) to lock the session.</source>
-        <translation>沒有可以鎖定工作時段的登入管理員（logind）。</translation>
+        <translation>沒有可以鎖定工作階段的登入管理員（logind）。</translation>
     </message>
     <message>
         <source>logind did not lock the session</source>
-        <translation>logind 未鎖定工作時段</translation>
+        <translation>logind 未鎖定工作階段</translation>
     </message>
     <message>
         <source>This desktop offers no window overview to other programs.</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>The desktop portal gave no screenshot request</source>
-        <translation>桌面入口未傳回截圖要求</translation>
+        <translation>桌面入口未傳回截圖請求</translation>
     </message>
     <message>
         <source>This desktop does not offer this command.</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>The X server refused the show-desktop request.</source>
-        <translation>X 伺服器拒絕了顯示桌面的要求。</translation>
+        <translation>X 伺服器拒絕了顯示桌面的請求。</translation>
     </message>
 </context>
 <context>
@@ -853,12 +853,71 @@
     </message>
     <message>
         <source>Failed to create diagnostics archive</source>
-        <translation>無法建立診斷封存檔</translation>
+        <translation>無法建立診斷壓縮檔</translation>
     </message>
     <message>
         <source>Failed to create diagnostics archive: %1</source>
-        <translation>無法建立診斷封存檔：%1</translation>
+        <translation>無法建立診斷壓縮檔：%1</translation>
     </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ErrCodes</name>
+    <message>
+        <source>Server not reachable</source>
+        <translation>無法連接伺服器</translation>
+    </message>
+    <message>
+        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
+        <translation>未設定託管服務的地址（設定「harbex.api.baseURL」）</translation>
+    </message>
+    <message>
+        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
+        <translation>託管服務的地址必須是 https 網址（設定「harbex.api.baseURL」）</translation>
+    </message>
+    <message>
+        <source>Server response HTTP Code %1</source>
+        <translation>伺服器回應 HTTP 代碼 %1</translation>
+    </message>
+    <message>
+        <source>Bad request: %1</source>
+        <translation>請求無效：%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Error</name>
+    <message>
+        <source>unknown error</source>
+        <translation>不明錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::EvdevInputServices</name>
+    <message>
+        <source>not an X11 session</source>
+        <translation>不是 X11 工作階段</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FeelAdjustmentSection</name>
+    <message>
+        <source>Pointer Speed</source>
+        <translation>指標速度</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>無法使用：%1</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
     <message>
         <source>the disk is full</source>
         <translation>磁碟已滿</translation>
@@ -882,62 +941,6 @@
     <message>
         <source>the system gave no reason</source>
         <translation>系統未提供原因</translation>
-    </message>
-    <message>
-        <source>Could not write %1</source>
-        <translation>無法寫入 %1</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::ErrCodes</name>
-    <message>
-        <source>Server not reachable</source>
-        <translation>無法連線至伺服器</translation>
-    </message>
-    <message>
-        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation>未設定託管服務的地址（設定「harbex.api.baseURL」）</translation>
-    </message>
-    <message>
-        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation>託管服務的地址必須是 https 網址（設定「harbex.api.baseURL」）</translation>
-    </message>
-    <message>
-        <source>Server response HTTP Code %1</source>
-        <translation>伺服器回應 HTTP 代碼 %1</translation>
-    </message>
-    <message>
-        <source>Bad request: %1</source>
-        <translation>要求無效：%1</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::Error</name>
-    <message>
-        <source>unknown error</source>
-        <translation>不明錯誤</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::EvdevInputServices</name>
-    <message>
-        <source>not an X11 session</source>
-        <translation>不是 X11 工作時段</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::FeelAdjustmentSection</name>
-    <message>
-        <source>Pointer Speed</source>
-        <translation>指標速度</translation>
-    </message>
-    <message>
-        <source>Unavailable: %1</source>
-        <translation>無法使用：%1</translation>
-    </message>
-    <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1155,7 @@
     </message>
     <message>
         <source>System Compatibility</source>
-        <translation>系統相容性</translation>
+        <translation>系統兼容性</translation>
     </message>
     <message>
         <source>Linux desktops with Wayland or X11</source>
@@ -1224,7 +1227,7 @@
     </message>
     <message>
         <source>Inspect recent input and action events</source>
-        <translation>檢視最近的輸入及動作事件</translation>
+        <translation>查看最近的輸入及動作事件</translation>
     </message>
     <message>
         <source>Sending keys and scrolls</source>
@@ -1249,6 +1252,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>穩定版本，隨系統軟件包一同更新</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora 無法在登入時啟動</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora 仍會在登入時啟動</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1320,7 @@
     </message>
     <message>
         <source>no session bus</source>
-        <translation>沒有工作時段匯流排</translation>
+        <translation>沒有工作階段匯流排</translation>
     </message>
     <message>
         <source>the Velmora GNOME Shell extension was disabled or GNOME Shell restarted</source>
@@ -1428,7 +1443,7 @@
     </message>
     <message>
         <source>Pin an action and it appears here.</source>
-        <translation>固定動作後會在這裡顯示。</translation>
+        <translation>固定動作後會在這裏顯示。</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1488,11 +1503,11 @@
     </message>
     <message>
         <source>Actions you run appear here without input or result text.</source>
-        <translation>你執行的動作會在這裡顯示，不包括輸入或結果文字。</translation>
+        <translation>你執行的動作會在這裏顯示，不包括輸入或結果文字。</translation>
     </message>
     <message>
         <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
-        <translation>暫時未有可總結的內容。執行動作後，這裡會顯示完成、失敗及取消的次數。</translation>
+        <translation>暫時未有可總結的內容。執行動作後，這裏會顯示完成、失敗及取消的次數。</translation>
     </message>
     <message>
         <source>LAST 7 DAYS</source>
@@ -1548,7 +1563,7 @@
     </message>
     <message>
         <source>View Log</source>
-        <translation>檢視記錄</translation>
+        <translation>查看記錄</translation>
     </message>
     <message>
         <source>Your API</source>
@@ -1560,11 +1575,11 @@
     </message>
     <message>
         <source>Refresh Qyro status</source>
-        <translation>重新整理 Qyro 狀態</translation>
+        <translation>重新載入 Qyro 狀態</translation>
     </message>
     <message>
         <source>CONNECTION</source>
-        <translation>連線</translation>
+        <translation>連接</translation>
     </message>
     <message>
         <source>BALANCE</source>
@@ -1572,7 +1587,7 @@
     </message>
     <message>
         <source>points available</source>
-        <translation>積分可用</translation>
+        <translation>可用積分</translation>
     </message>
     <message>
         <source>Model</source>
@@ -1592,11 +1607,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>加入</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation>加入應用程式</translation>
+        <translation>新增應用程式</translation>
     </message>
     <message>
         <source>All apps show the selection menu.</source>
@@ -1708,7 +1723,7 @@
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
-        <translation>首次要求前，請查看文字傳送說明。</translation>
+        <translation>首次請求前，請查看文字傳送說明。</translation>
     </message>
     <message>
         <source>Configured</source>
@@ -1752,7 +1767,7 @@
     </message>
     <message>
         <source>Your latest request appears here.</source>
-        <translation>你最近的要求會在這裡顯示。</translation>
+        <translation>你最近的請求會在這裏顯示。</translation>
     </message>
     <message>
         <source>New Action</source>
@@ -1893,7 +1908,7 @@
     </message>
     <message>
         <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
-        <translation>這個安裝未設定 Velmora AI：它沒有服務地址。請改為連接你自己的 OpenAI 相容端點。</translation>
+        <translation>這個安裝未設定 Velmora AI：它沒有服務地址。請改為連接你自己的 OpenAI 兼容端點。</translation>
     </message>
     <message>
         <source>Use Your Own Endpoint</source>
@@ -1934,15 +1949,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>在此 Wayland 工作時段中，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
+        <translation>在此 Wayland 工作階段中，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>在此 X11 工作時段（%1）中，Velmora 無法讀取滑鼠或傳送按鍵：%2。如要容許，請在 Velmora 的源代碼資料夾中執行「%3」，然後登出再重新登入。</translation>
+        <translation>在此 X11 工作階段（%1）中，Velmora 無法讀取滑鼠或傳送按鍵：%2。如要容許，請在 Velmora 的源代碼資料夾中執行「%3」，然後登出再重新登入。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>沒有圖形工作時段，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
+        <translation>沒有圖形工作階段，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
     </message>
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
@@ -1950,15 +1965,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora 無法在這個 Wayland 工作時段中讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+        <translation>Velmora 無法在這個 Wayland 工作階段中讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora 無法在這個 X11 工作時段（%1）中讀取滑鼠或傳送按鍵：%2。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+        <translation>Velmora 無法在這個 X11 工作階段（%1）中讀取滑鼠或傳送按鍵：%2。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>沒有圖形工作時段，Velmora 無法讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+        <translation>沒有圖形工作階段，Velmora 無法讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
     </message>
 </context>
 <context>
@@ -1976,7 +1991,7 @@
     </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
-        <translation>滑鼠按鍵只在這個 X11 工作時段的視窗上生效，平滑滾動已關閉。</translation>
+        <translation>滑鼠按鍵只在這個 X11 工作階段的視窗上生效，平滑滾動已關閉。</translation>
     </message>
     <message>
         <source>No mouse is connected. Connect a mouse to use it with Velmora.</source>
@@ -2176,7 +2191,7 @@
     </message>
     <message>
         <source>No automatic switches this session</source>
-        <translation>本次工作時段中沒有自動切換</translation>
+        <translation>本次工作階段中沒有自動切換</translation>
     </message>
     <message>
         <source>Switch directly to this input source</source>
@@ -2204,11 +2219,11 @@
     </message>
     <message>
         <source>Add Web Rule</source>
-        <translation>新增網頁規則</translation>
+        <translation>新增網站規則</translation>
     </message>
     <message>
         <source>No web rules</source>
-        <translation>沒有網頁規則</translation>
+        <translation>沒有網站規則</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -2245,7 +2260,7 @@
     </message>
     <message>
         <source>Web Rules</source>
-        <translation>網頁規則</translation>
+        <translation>網站規則</translation>
     </message>
     <message>
         <source>Sources and status</source>
@@ -2292,15 +2307,15 @@
     <name>velmora::KWinScriptSource</name>
     <message>
         <source>no session bus</source>
-        <translation>沒有工作時段匯流排</translation>
+        <translation>沒有工作階段匯流排</translation>
     </message>
     <message>
         <source>KWin left the session bus</source>
-        <translation>KWin 已離開工作時段匯流排</translation>
+        <translation>KWin 已離開工作階段匯流排</translation>
     </message>
     <message>
         <source>KWin is not on the session bus</source>
-        <translation>KWin 不在工作時段匯流排上</translation>
+        <translation>KWin 不在工作階段匯流排上</translation>
     </message>
     <message>
         <source>the KWin script could not be written</source>
@@ -2431,8 +2446,8 @@
         <translation>儲存</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>選擇應用程式...</translation>
+        <source>Select Application…</source>
+        <translation>選擇應用程式…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2972,8 +2987,8 @@
         <translation>測試手勢</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>正在監聽...</translation>
+        <source>Listening…</source>
+        <translation>正在監聽…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3110,11 +3125,11 @@
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation>已逾時 — 已保留識別到的按鍵</translation>
+        <translation>已超時 — 已保留識別到的按鍵</translation>
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation>已逾時 — 未按下任何按鍵</translation>
+        <translation>已超時 — 未按下任何按鍵</translation>
     </message>
     <message>
         <source>Slot</source>
@@ -3185,7 +3200,7 @@
     </message>
     <message>
         <source>Overwrite</source>
-        <translation>覆寫</translation>
+        <translation>覆蓋</translation>
     </message>
     <message>
         <source>Merge</source>
@@ -3244,7 +3259,7 @@
     </message>
     <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
-        <translation>此工作時段不容許任何程式為每個滑鼠個別設定速度。</translation>
+        <translation>此工作階段不容許任何程式為每個滑鼠個別設定速度。</translation>
     </message>
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
@@ -3578,6 +3593,10 @@
             <numerusform>已套用 %n 項。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>無法儲存設定檔：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3663,7 +3682,7 @@
     </message>
     <message>
         <source>Velmora runs with limited access until the step below is done.</source>
-        <translation>完成下面的步驟之前，Velmora 會以受限的存取權限運行。</translation>
+        <translation>完成下面的步驟之前，Velmora 會以受限的存取權限執行。</translation>
     </message>
     <message>
         <source>Velmora reads your mice directly.</source>
@@ -3763,6 +3782,21 @@
     </message>
 </context>
 <context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>無法開啟你的設定，更改只會保留至結束 Velmora 為止。</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>目前無法保存更改：%1。你的對應仍按已儲存的方式運作。</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>無法寫入設定檔案</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PlaceholderPage</name>
     <message>
         <source>This page is not available in this version yet.</source>
@@ -3795,8 +3829,8 @@
         <translation>清除測試</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>輸入要測試的文字...</translation>
+        <source>Enter text to test…</source>
+        <translation>輸入要測試的文字…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3804,7 +3838,7 @@
     </message>
     <message>
         <source>Cancel request</source>
-        <translation>取消要求</translation>
+        <translation>取消請求</translation>
     </message>
     <message>
         <source>Edit source</source>
@@ -3816,7 +3850,7 @@
     </message>
     <message>
         <source>Your result appears here.</source>
-        <translation>結果會在這裡顯示。</translation>
+        <translation>結果會在這裏顯示。</translation>
     </message>
     <message>
         <source>Test content is not saved.</source>
@@ -3828,7 +3862,7 @@
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
-        <translation>首次要求前，請查看文字傳送說明。</translation>
+        <translation>首次請求前，請查看文字傳送說明。</translation>
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
@@ -3843,8 +3877,8 @@
         <translation>開啟服務</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>選擇動作...</translation>
+        <source>Choose an action…</source>
+        <translation>選擇動作…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -3937,7 +3971,7 @@
     <name>velmora::QyroCancellationError</name>
     <message>
         <source>The request was cancelled</source>
-        <translation>要求已取消</translation>
+        <translation>請求已取消</translation>
     </message>
 </context>
 <context>
@@ -3952,7 +3986,7 @@
     </message>
     <message>
         <source>Connected. The endpoint accepted the key.</source>
-        <translation>已連線。端點已接受該密鑰。</translation>
+        <translation>已連接。端點已接受該密鑰。</translation>
     </message>
     <message>
         <source>The endpoint refused the key (HTTP %1): %2</source>
@@ -3978,7 +4012,7 @@
     </message>
     <message>
         <source>Cancel request</source>
-        <translation>取消要求</translation>
+        <translation>取消請求</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4029,7 +4063,7 @@
     <name>velmora::QyroReplyWatch</name>
     <message>
         <source>The request timed out</source>
-        <translation>要求逾時</translation>
+        <translation>請求超時</translation>
     </message>
 </context>
 <context>
@@ -4094,7 +4128,7 @@
     </message>
     <message>
         <source>The stream belongs to another request</source>
-        <translation>資料流屬於另一個要求</translation>
+        <translation>資料流屬於另一個請求</translation>
     </message>
     <message>
         <source>The stream ended before the result was complete</source>
@@ -4117,15 +4151,15 @@
     </message>
     <message>
         <source>Not enough points for this request.</source>
-        <translation>積分不足，無法完成此要求。</translation>
+        <translation>積分不足，無法完成此請求。</translation>
     </message>
     <message>
         <source>Too many requests. Try again shortly.</source>
-        <translation>要求過多，請稍後再試。</translation>
+        <translation>請求過多，請稍後再試。</translation>
     </message>
     <message>
         <source>Qyro is unavailable. Check the connection and try again.</source>
-        <translation>Qyro 無法使用。請檢查網絡連線後再試。</translation>
+        <translation>Qyro 無法使用。請檢查網絡連接後再試。</translation>
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
@@ -4137,7 +4171,7 @@
     </message>
     <message>
         <source>Another Qyro request is running.</source>
-        <translation>另一個 Qyro 要求正在執行。</translation>
+        <translation>另一個 Qyro 請求正在執行。</translation>
     </message>
     <message>
         <source>Generating…</source>
@@ -4202,7 +4236,7 @@
     <name>velmora::ScriptExecutor</name>
     <message>
         <source>Script timed out after %1 s</source>
-        <translation>腳本在 %1 秒後逾時</translation>
+        <translation>腳本在 %1 秒後超時</translation>
     </message>
     <message>
         <source>Script cancelled</source>
@@ -4306,11 +4340,11 @@
     </message>
     <message>
         <source>Test Connection</source>
-        <translation>測試連線</translation>
+        <translation>測試連接</translation>
     </message>
     <message>
         <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
-        <translation>要求會直接傳送至你的 OpenAI 相容端點，不會使用 Velmora 積分。密鑰儲存在桌面的密鑰環 (Secret Service) 中。</translation>
+        <translation>請求會直接傳送至你的 OpenAI 兼容端點，不會使用 Velmora 積分。密鑰儲存在桌面的密鑰環 (Secret Service) 中。</translation>
     </message>
     <message>
         <source>Configured</source>
@@ -4418,6 +4452,10 @@
         <source>Enable Velmora</source>
         <translation>啟用 Velmora</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>無法儲存你的設定：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4441,8 +4479,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>正在載入...</translation>
+        <source>Loading…</source>
+        <translation>正在載入…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4473,7 +4511,7 @@
     </message>
     <message>
         <source>a socket</source>
-        <translation>通訊端</translation>
+        <translation>套接字</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -4508,6 +4546,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>儲存區為唯讀；變更不會保留</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>無法保存更改：%1。</translation>
     </message>
 </context>
 <context>
@@ -4606,7 +4648,7 @@
     <name>velmora::SystemSettingPerformer</name>
     <message>
         <source>Empty Trash?</source>
-        <translation>清倒垃圾桶？</translation>
+        <translation>清空垃圾桶？</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase the items in the Trash?</source>
@@ -4614,7 +4656,7 @@
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation>清倒垃圾桶</translation>
+        <translation>清空垃圾桶</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4821,7 +4863,7 @@
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation>清倒垃圾桶</translation>
+        <translation>清空垃圾桶</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -4927,7 +4969,7 @@
     <name>velmora::UnsupportedInputSourceSelector</name>
     <message>
         <source>No keyboard layout service was found in this session.</source>
-        <translation>此工作時段中找不到鍵盤佈局服務。</translation>
+        <translation>此工作階段中找不到鍵盤佈局服務。</translation>
     </message>
 </context>
 <context>
@@ -4972,11 +5014,11 @@
     </message>
     <message>
         <source>Edit Web Rule</source>
-        <translation>編輯網頁規則</translation>
+        <translation>編輯網站規則</translation>
     </message>
     <message>
         <source>New Web Rule</source>
-        <translation>新增網頁規則</translation>
+        <translation>新增網站規則</translation>
     </message>
     <message>
         <source>Website → input source</source>
@@ -5010,7 +5052,7 @@
     </message>
     <message>
         <source>the connection to the compositor broke (%1)</source>
-        <translation>與合成器的連線已中斷（%1）</translation>
+        <translation>與合成器的連接已中斷（%1）</translation>
     </message>
     <message>
         <source>the compositor sent what could not be read</source>
@@ -5026,6 +5068,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>無法開啟 X 顯示「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>無法寫入自動啟動項目：%1。</translation>
     </message>
 </context>
 </TS>

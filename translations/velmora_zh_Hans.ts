@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>按住修饰键</translation>
+        <translation>按住作修饰键</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>选择应用...</translation>
+        <source>Select Application…</source>
+        <translation>选择应用…</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@
         <translation>固定手势</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>选择操作...</translation>
+        <source>Choose an action…</source>
+        <translation>选择操作…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Untrusted scripts can harm your system.</source>
-        <translation>不受信任的脚本可能会损害您的系统。</translation>
+        <translation>不受信任的脚本可能会损害你的系统。</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -860,30 +860,6 @@
         <translation>无法创建诊断归档：%1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>磁盘已满</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>权限被拒绝</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>磁盘为只读</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>文件超出了此系统允许的大小</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>磁盘报告了输入/输出错误</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>系统未给出原因</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>无法写入 %1</translation>
     </message>
@@ -938,6 +914,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>文件超出了此系统允许的大小</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>磁盘报告了输入/输出错误</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>系统未给出原因</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1252,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>稳定版本，随系统软件包一同更新</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora 无法在登录时启动</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora 仍会在登录时启动</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -2431,8 +2446,8 @@
         <translation>保存</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>选择应用...</translation>
+        <source>Select Application…</source>
+        <translation>选择应用…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2972,8 +2987,8 @@
         <translation>测试手势</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>正在监听...</translation>
+        <source>Listening…</source>
+        <translation>正在监听…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3058,7 +3073,7 @@
     </message>
     <message>
         <source>Select your model</source>
-        <translation>选择您的型号</translation>
+        <translation>选择你的型号</translation>
     </message>
     <message>
         <source>Choose Model</source>
@@ -3578,6 +3593,10 @@
             <numerusform>已应用 %n 项。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>无法保存配置：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3763,6 +3782,21 @@
     </message>
 </context>
 <context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>无法打开你的设置，更改只保留到退出 Velmora 为止。</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>目前无法保存更改：%1。你的映射仍按已保存的方式工作。</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>无法写入设置文件</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PlaceholderPage</name>
     <message>
         <source>This page is not available in this version yet.</source>
@@ -3795,8 +3829,8 @@
         <translation>清除测试</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>输入要测试的文本...</translation>
+        <source>Enter text to test…</source>
+        <translation>输入要测试的文本…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3843,8 +3877,8 @@
         <translation>打开服务</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>选择操作...</translation>
+        <source>Choose an action…</source>
+        <translation>选择操作…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -4418,6 +4452,10 @@
         <source>Enable Velmora</source>
         <translation>启用 Velmora</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>无法保存你的设置：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4441,8 +4479,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>正在加载...</translation>
+        <source>Loading…</source>
+        <translation>正在加载…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4508,6 +4546,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>存储为只读；更改不会保留</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>无法保存更改：%1。</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5068,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>无法打开 X 显示“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>无法写入自动启动项：%1。</translation>
     </message>
 </context>
 </TS>

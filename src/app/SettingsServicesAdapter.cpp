@@ -138,8 +138,8 @@ void SettingsServicesAdapter::openInputMonitoringSettings() {
 bool SettingsServicesAdapter::isLaunchAtLogin() const {
     return model().isLaunchAtLogin();
 }
-void SettingsServicesAdapter::setLaunchAtLogin(bool enabled) {
-    model().setLaunchAtLogin(enabled);
+std::optional<QString> SettingsServicesAdapter::setLaunchAtLogin(bool enabled) {
+    return model().setLaunchAtLogin(enabled);
 }
 
 qint64 SettingsServicesAdapter::sessionAutoSwitchCount() const {
@@ -177,6 +177,10 @@ std::optional<DesktopServiceState> SettingsServicesAdapter::globalShortcutsState
         return DesktopServiceState{true, tr("Hot keys go through the desktop's GlobalShortcuts portal.")};
     return DesktopServiceState{
         false, tr("This desktop offers no GlobalShortcuts portal: hot keys are unavailable.")};
+}
+
+QString SettingsServicesAdapter::changesNotKeptReason() const {
+    return PersistenceController::shared().changesNotKeptReason().value_or(QString());
 }
 
 std::optional<DesktopServiceState> SettingsServicesAdapter::frontmostApplicationState() const {

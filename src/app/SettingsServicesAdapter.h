@@ -35,7 +35,7 @@ public:
     void openAccessibilitySettings() override;
     void openInputMonitoringSettings() override;
     bool isLaunchAtLogin() const override;
-    void setLaunchAtLogin(bool enabled) override;
+    std::optional<QString> setLaunchAtLogin(bool enabled) override;
     // The program's updater is the NullUpdater: no feed.
     bool hasUpdateFeed() const override { return false; }
     qint64 sessionAutoSwitchCount() const override;
@@ -45,6 +45,7 @@ public:
     std::vector<ConnectedMouse> connectedMice() const override;
     std::optional<DesktopServiceState> globalShortcutsState() const override;
     std::optional<DesktopServiceState> frontmostApplicationState() const override;
+    QString changesNotKeptReason() const override;
     void registerDiagnosticsTap() override;
     void postMenuBarVisibilityChanged() override;
     std::optional<QString> appVersion() const override;

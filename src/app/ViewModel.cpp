@@ -68,19 +68,22 @@ void ViewModel::setIsLaunchAtLogin(bool enabled) {
     setLaunchAtLogin(enabled);
 }
 
-void ViewModel::setLaunchAtLogin(bool enabled) {
+std::optional<QString> ViewModel::setLaunchAtLogin(bool enabled) {
+    std::optional<QString> failure;
     try {
         if (enabled)
             loginItem_.enable();
         else
             loginItem_.disable();
     } catch (const Error& error) {
+        failure = error.localizedDescription();
         logError(QStringLiteral("Failed to ") +
                  (enabled ? QStringLiteral("enable") : QStringLiteral("disable")) +
-                 QStringLiteral(" launch at login: ") + error.localizedDescription());
+                 QStringLiteral(" launch at login: ") + *failure);
     }
     // Never show a state the system does not hold (a failed registration stays off).
     publishLaunchAtLogin(loginItem_.isEnabled());
+    return failure;
 }
 
 void ViewModel::publishLaunchAtLogin(bool enabled) {

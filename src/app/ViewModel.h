@@ -5,6 +5,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -55,8 +56,9 @@ public:
     bool isLaunchAtLogin() const { return isLaunchAtLogin_; }
     // The binding's write: publishes the value, then asks the system.
     void setIsLaunchAtLogin(bool enabled);
-    // Registers or removes the login item, then shows what the system really holds.
-    void setLaunchAtLogin(bool enabled);
+    // Registers or removes the login item, then shows what the system really holds. Why it failed, in
+    // the user's words; nothing when it took.
+    std::optional<QString> setLaunchAtLogin(bool enabled);
 
     // Raw value of the page: "mouse", "keyboard", "inputSources", "home", "general".
     QString selectedSettingsPage() const { return selectedSettingsPage_; }

@@ -14,7 +14,14 @@ QyroAccessibilitySelectionAccess::QyroAccessibilitySelectionAccess(qint32 proces
                                                                    AccessibilityMessaging& messaging,
                                                                    QyroAXReadBudget& budget, QPointF pointer)
     : processID_(processID), messaging_(messaging), budget_(budget),
-      application_(messaging.applicationElement(processID)), pointer_(pointer) {}
+      application_(messaging.applicationElement(processID)), pointer_(pointer) {
+    // An answer that takes several questions is charged question by question.
+    messaging_.setFurtherCalls([this] { return budget_.charge(); });
+}
+
+QyroAccessibilitySelectionAccess::~QyroAccessibilitySelectionAccess() {
+    messaging_.setFurtherCalls({});
+}
 
 void QyroAccessibilitySelectionAccess::noteError(AccessibilityError error) {
     if (terminalFailure_) return;

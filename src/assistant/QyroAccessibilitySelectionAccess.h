@@ -20,6 +20,9 @@ public:
 
     QyroAccessibilitySelectionAccess(qint32 processID, AccessibilityMessaging& messaging,
                                      QyroAXReadBudget& budget, QPointF pointer);
+    ~QyroAccessibilitySelectionAccess();
+    QyroAccessibilitySelectionAccess(const QyroAccessibilitySelectionAccess&) = delete;
+    QyroAccessibilitySelectionAccess& operator=(const QyroAccessibilitySelectionAccess&) = delete;
 
     qint32 processID() const { return processID_; }
     const AccessibilityElement& application() const { return application_; }

@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QSqlDriver>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <cerrno>
 #include <dlfcn.h>
 #include <future>
 
@@ -54,6 +58,31 @@ PersistenceConnection::~PersistenceConnection() {
         if (db.isOpen()) db.close();
     }
     QSqlDatabase::removeDatabase(name_);
+}
+
+sqlite3* sqliteHandle(const QSqlDatabase& database) {
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+int storeSystemError(const QSqlDatabase& database, const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xFF; // extended codes carry the primary one
+    if (!ok) return 0;
+    if (code == SQLITE_FULL || code == SQLITE_IOERR)
+        if (sqlite3* db = sqliteHandle(database); db && sqlite3_system_errno(db) != 0)
+            return sqlite3_system_errno(db);
+    switch (code) {
+    case SQLITE_FULL:
+        return ENOSPC;
+    case SQLITE_IOERR:
+        return EIO;
+    case SQLITE_READONLY:
+        return EACCES;
+    default:
+        return 0;
+    }
 }
 
 QSqlDatabase PersistenceConnection::database() const {

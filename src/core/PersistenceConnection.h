@@ -1,9 +1,19 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
+struct sqlite3;
+
 namespace velmora {
+
+// SQLite's own handle of a Qt connection; null when it is no open SQLite connection.
+sqlite3* sqliteHandle(const QSqlDatabase& database);
+// The system's error number behind an SQLite error on the connection (ENOSPC for a full disk, EIO...):
+// what SQLite's failing call met for a full disk or an I/O error, else what a full, read-only or I/O
+// error code stands for; 0 for every other error.
+int storeSystemError(const QSqlDatabase& database, const QSqlError& error);
 
 // One SQLite connection of the store, registered with Qt Sql under a unique name;
 // closed and unregistered when destroyed. Used on the main thread only.

@@ -1,7 +1,10 @@
 #include "core/PersistenceController.h"
 
 #include "core/AppLog.h"
+#include "core_kit/AtomicFileWrite.h"
 #include "core_kit/Clock.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +89,7 @@ StoreLoadOutcome PersistenceController::loadStores(int retries, double delaySeco
         case StoreOpenFailure::Incompatible:
             return rebuildStore() ? StoreLoadOutcome::Recovered : degrade(error->message);
         case StoreOpenFailure::ReadOnly:
-            return openReadOnly(error->message);
+            return openReadOnly(*error);
         case StoreOpenFailure::Other:
             return degrade(error->message);
         }
@@ -105,17 +108,33 @@ bool PersistenceController::rebuildStore() {
 }
 
 // The rows stay readable and nothing is written: mappings work, changes last for this session only.
-StoreLoadOutcome PersistenceController::openReadOnly(const QString& reason) {
+StoreLoadOutcome PersistenceController::openReadOnly(const StoreOpenError& why) {
     StoreOpenResult result = deps_.opener->openReadOnly(storePath_);
     if (result.error) {
         logWarning("CoreData read-only open failed (" + toString(result.error->failure) +
                    "): " + result.error->message);
-        return degrade(reason + "; " + result.error->message);
+        return degrade(why.message + "; " + result.error->message);
     }
     connection_ = std::move(result.connection);
-    degradedReason_ = reason;
+    degradedReason_ = why.message;
+    readOnlyError_ = why.systemError;
+    readOnly_ = true;
     logError(QStringLiteral("CoreData store is read-only; its data is loaded and changes are not kept"));
     return StoreLoadOutcome::Degraded;
+}
+
+std::optional<QString> PersistenceController::changesNotKeptReason() const {
+    if (outcome_ != StoreLoadOutcome::Degraded) return std::nullopt;
+    if (!readOnly_)
+        return QCoreApplication::translate(
+            "velmora::PersistenceController",
+            "Your settings could not be opened, so changes are kept only until "
+            "Velmora quits.");
+    return QCoreApplication::translate("velmora::PersistenceController",
+                                       "Changes can't be kept now: %1. Your mappings keep working as saved.")
+        .arg(fileWriteCause(readOnlyError_,
+                            QCoreApplication::translate("velmora::PersistenceController",
+                                                        "the settings file can't be written")));
 }
 
 StoreLoadOutcome PersistenceController::degrade(const QString& reason) {

@@ -60,6 +60,8 @@ public:
     StoreLoadOutcome loadOutcome() const { return outcome_; }
     // Why the outcome is Degraded; empty otherwise.
     const QString& degradedReason() const { return degradedReason_; }
+    // When the outcome is Degraded: that changes are not kept now and why, in a user's words.
+    std::optional<QString> changesNotKeptReason() const;
     const QString& storePath() const { return storePath_; }
 
     // Copies the store and its "-wal" and "-shm" files into CorruptedBackups under one time stamp
@@ -70,7 +72,7 @@ private:
     StoreLoadOutcome loadStores(int retries, double delaySeconds);
     bool rebuildStore();
     StoreLoadOutcome degrade(const QString& reason);
-    StoreLoadOutcome openReadOnly(const QString& reason);
+    StoreLoadOutcome openReadOnly(const StoreOpenError& why);
     std::optional<StoreOpenError> loadStore(const QString& path);
     QString freeBackupStamp(const QString& folder, const QStringList& names) const;
 
@@ -78,6 +80,8 @@ private:
     PersistenceDependencies deps_;
     std::unique_ptr<PersistenceConnection> connection_;
     StoreLoadOutcome outcome_ = StoreLoadOutcome::Degraded;
+    bool readOnly_ = false; // Degraded with the store's rows loaded read-only
+    int readOnlyError_ = 0; // why it could not be written: the system's error number, where known
     QString degradedReason_;
     std::unique_ptr<StoreContext> context_;
 };

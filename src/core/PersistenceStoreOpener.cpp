@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -41,8 +42,8 @@ StoreOpenResult StoreOpenResult::opened(std::unique_ptr<PersistenceConnection> c
     return {std::move(connection), std::nullopt};
 }
 
-StoreOpenResult StoreOpenResult::failed(StoreOpenFailure failure, const QString& message) {
-    return {nullptr, StoreOpenError{failure, message}};
+StoreOpenResult StoreOpenResult::failed(StoreOpenFailure failure, const QString& message, int systemError) {
+    return {nullptr, StoreOpenError{failure, message, systemError}};
 }
 
 namespace {
@@ -50,7 +51,9 @@ namespace {
 // SQLite primary result codes that decide the outcome.
 constexpr int sqlitePerm = 3;
 constexpr int sqliteReadOnly = 8;
+constexpr int sqliteIOError = 10;
 constexpr int sqliteCorrupt = 11;
+constexpr int sqliteFull = 13;
 constexpr int sqliteCantOpen = 14;
 constexpr int sqliteNotADatabase = 26;
 
@@ -58,6 +61,7 @@ constexpr int sqliteNotADatabase = 26;
 struct OpenFailure {
     StoreOpenFailure failure;
     QString message;
+    int systemError = 0;
 };
 
 QString describe(const QSqlError& error) {
@@ -69,7 +73,8 @@ QSqlQuery run(QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
     if (!query.exec(statement)) {
         const QSqlError error = query.lastError();
-        throw OpenFailure{SqliteStoreOpener::classify(error), statement + ": " + describe(error)};
+        throw OpenFailure{SqliteStoreOpener::classify(error), statement + ": " + describe(error),
+                          storeSystemError(db, error)};
     }
     return query;
 }
@@ -81,13 +86,16 @@ QVariant scalar(QSqlDatabase& db, const QString& statement) {
 
 // SQLite opens a file it may not write read-only without saying so, and every write then fails (in WAL
 // mode even taking the write lock succeeds). Asked before SQLite touches it: can we open it for writing?
-std::optional<QString> storeFileReadOnlyReason(const QString& path) {
+std::optional<OpenFailure> storeFileReadOnlyReason(const QString& path) {
     QFile file(path);
+    errno = 0;
     if (!file.exists() || file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return std::nullopt;
+    const int error = errno != 0 ? errno : EACCES;
     if (file.error() != QFileDevice::OpenError) return std::nullopt;
     QFile reading(path);
     if (!reading.open(QIODevice::ReadOnly)) return std::nullopt; // unreadable too: the open says why
-    return "the store file is read-only: " + file.errorString();
+    return OpenFailure{StoreOpenFailure::ReadOnly, "the store file is read-only: " + file.errorString(),
+                       error};
 }
 
 // The same question inside SQLite, for what the file check cannot see: writing the header's version
@@ -103,8 +111,9 @@ void checkWritable(QSqlDatabase& db) {
     if (wrote) return;
     bool ok = false;
     if ((error.nativeErrorCode().toInt(&ok) & 0xFF) == sqliteReadOnly && ok)
-        throw OpenFailure{StoreOpenFailure::ReadOnly, "the store is read-only: " + describe(error)};
-    throw OpenFailure{SqliteStoreOpener::classify(error), "write check: " + describe(error)};
+        throw OpenFailure{StoreOpenFailure::ReadOnly, "the store is read-only: " + describe(error), EACCES};
+    throw OpenFailure{SqliteStoreOpener::classify(error), "write check: " + describe(error),
+                      storeSystemError(db, error)};
 }
 
 // Every table's columns in one statement: the open asks this at each start.
@@ -331,6 +340,8 @@ StoreOpenFailure SqliteStoreOpener::classify(const QSqlError& error) {
     case sqliteCantOpen:
         return StoreOpenFailure::PermissionDenied;
     case sqliteReadOnly: // a read-only file or folder (1544): it stays so, read what it holds
+    case sqliteFull:     // a full disk, and a failing one: what the file holds may still be read
+    case sqliteIOError:
         return StoreOpenFailure::ReadOnly;
     case sqliteCorrupt:
     case sqliteNotADatabase:
@@ -350,13 +361,14 @@ std::shared_future<bool> SqliteStoreOpener::checkAhead(const QString& path) {
 }
 
 StoreOpenResult SqliteStoreOpener::open(const QString& path) {
-    if (const auto reason = storeFileReadOnlyReason(path))
-        return StoreOpenResult::failed(StoreOpenFailure::ReadOnly, *reason);
+    if (const auto readOnly = storeFileReadOnlyReason(path))
+        return StoreOpenResult::failed(readOnly->failure, readOnly->message, readOnly->systemError);
     auto connection = std::make_unique<PersistenceConnection>(path);
     QSqlDatabase db = connection->database();
     if (!db.open()) {
         const QSqlError error = db.lastError();
-        return StoreOpenResult::failed(classify(error), "open " + path + ": " + describe(error));
+        return StoreOpenResult::failed(classify(error), "open " + path + ": " + describe(error),
+                                       storeSystemError(db, error));
     }
     try {
         // Nothing is written before the file is known to be ours and sound: a rejected file is
@@ -372,7 +384,7 @@ StoreOpenResult SqliteStoreOpener::open(const QString& path) {
         run(db, QStringLiteral("PRAGMA cache_size = -256"));
     } catch (const OpenFailure& failure) {
         db = QSqlDatabase();
-        return StoreOpenResult::failed(failure.failure, failure.message);
+        return StoreOpenResult::failed(failure.failure, failure.message, failure.systemError);
     }
     db = QSqlDatabase();
     return StoreOpenResult::opened(std::move(connection));
@@ -404,7 +416,7 @@ StoreOpenResult SqliteStoreOpener::openReadOnly(const QString& path) {
         run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     } catch (const OpenFailure& failure) {
         db = QSqlDatabase();
-        return StoreOpenResult::failed(failure.failure, failure.message);
+        return StoreOpenResult::failed(failure.failure, failure.message, failure.systemError);
     }
     db = QSqlDatabase();
     return StoreOpenResult::opened(std::move(connection));

@@ -17,13 +17,14 @@ enum class StoreOpenFailure {
     Damaged,          // not a database, corrupt, or failing its integrity check: rebuilt
     Incompatible,     // a schema newer than ours or of another program: rebuilt
     Other,            // anything else: the program degrades to an in-memory store
-    ReadOnly,         // readable but not writable: opened read-only, reported degraded
+    ReadOnly,         // readable but not writable (read-only, a full disk, an I/O error): opened read-only
 };
 QString toString(StoreOpenFailure failure);
 
 struct StoreOpenError {
     StoreOpenFailure failure;
     QString message;
+    int systemError = 0; // the system's error number behind it where known (ENOSPC, EIO, EACCES...)
 };
 
 struct StoreOpenResult {
@@ -31,7 +32,7 @@ struct StoreOpenResult {
     std::optional<StoreOpenError> error;               // set otherwise
 
     static StoreOpenResult opened(std::unique_ptr<PersistenceConnection> connection);
-    static StoreOpenResult failed(StoreOpenFailure failure, const QString& message);
+    static StoreOpenResult failed(StoreOpenFailure failure, const QString& message, int systemError = 0);
 };
 
 // Opens the store file at a path (PersistenceConnection::inMemoryPath for a throw-away store),

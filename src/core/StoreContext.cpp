@@ -3,6 +3,7 @@
 #include "core/AppLog.h"
 #include "core/PersistenceConnection.h"
 #include "core/PersistenceSchema.h"
+#include "core_kit/AtomicFileWrite.h"
 #include "core_kit/MainThread.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,15 @@ QString quoted(const QString& identifier) {
 QString describe(const QSqlError& error) {
     return error.text() + " (SQLite " + (error.nativeErrorCode().isEmpty() ? "?" : error.nativeErrorCode()) +
            ")";
+}
+
+// A write the store refused: in the user's words where the system said why (a full disk), with SQLite's
+// own words in the log; else SQLite's words.
+[[noreturn]] void throwWriteFailure(int systemError, const QString& problem) {
+    if (systemError == 0) throw StoreError(problem);
+    logError(problem);
+    throw StoreError(QCoreApplication::translate("velmora::StoreContext", "The change could not be kept: %1.")
+                         .arg(fileWriteCause(systemError)));
 }
 
 // WHERE text of one condition (placeholders only) and the values it binds.
@@ -233,6 +243,13 @@ QSqlQuery StoreContext::prepare(const QString& statement) {
     return query;
 }
 
+QSqlQuery& StoreContext::preparedWrite(const QString& key, const std::function<QString()>& statement) {
+    auto prepared = preparedWrites_.find(key);
+    if (prepared == preparedWrites_.end())
+        prepared = preparedWrites_.emplace(key, prepare(statement())).first;
+    return prepared->second;
+}
+
 void StoreContext::execute(QSqlQuery& query) {
     if (!query.exec()) throw StoreError(query.lastQuery() + ": " + describe(query.lastError()));
 }
@@ -243,7 +260,9 @@ void StoreContext::beginIfNeeded() {
         throw StoreError(QCoreApplication::translate("velmora::StoreContext",
                                                      "the store is read-only; the change is not kept"));
     QSqlQuery begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
-    execute(begin);
+    if (!begin.exec())
+        throwWriteFailure(storeSystemError(connection_->database(), begin.lastError()),
+                          begin.lastQuery() + ": " + describe(begin.lastError()));
     inTransaction_ = true;
 }
 
@@ -312,13 +331,15 @@ void StoreContext::checkRequired(const EntityDescriptor& entity, const QVariantL
 
 qint64 StoreContext::insertRow(const EntityDescriptor& entity, const QVariantList& values) {
     checkRequired(entity, values);
-    QStringList marks;
-    for (std::size_t i = 0; i < entity.columns.size(); ++i)
-        marks << QStringLiteral("?");
-    QSqlQuery insert = prepare("INSERT INTO " + quoted(entity.table) + " (" + columnNames(entity).join(", ") +
-                               ") VALUES (" + marks.join(", ") + ")");
-    for (const QVariant& value : values)
-        insert.addBindValue(value);
+    QSqlQuery& insert = preparedWrite(QStringLiteral("INSERT ") + entity.table, [&] {
+        QStringList marks;
+        for (std::size_t i = 0; i < entity.columns.size(); ++i)
+            marks << QStringLiteral("?");
+        return "INSERT INTO " + quoted(entity.table) + " (" + columnNames(entity).join(", ") + ") VALUES (" +
+               marks.join(", ") + ")";
+    });
+    for (int i = 0; i < values.size(); ++i)
+        insert.bindValue(i, values[i]);
     beginIfNeeded();
     execute(insert);
     return insert.lastInsertId().toLongLong();
@@ -326,14 +347,16 @@ qint64 StoreContext::insertRow(const EntityDescriptor& entity, const QVariantLis
 
 bool StoreContext::updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values) {
     checkRequired(entity, values);
-    QStringList assignments;
-    for (const QString& name : columnNames(entity))
-        assignments << name + " = ?";
-    QSqlQuery update = prepare("UPDATE " + quoted(entity.table) + " SET " + assignments.join(", ") +
-                               " WHERE " + quoted(objectIDColumn) + " = ?");
-    for (const QVariant& value : values)
-        update.addBindValue(value);
-    update.addBindValue(row);
+    QSqlQuery& update = preparedWrite(QStringLiteral("UPDATE ") + entity.table, [&] {
+        QStringList assignments;
+        for (const QString& name : columnNames(entity))
+            assignments << name + " = ?";
+        return "UPDATE " + quoted(entity.table) + " SET " + assignments.join(", ") + " WHERE " +
+               quoted(objectIDColumn) + " = ?";
+    });
+    for (int i = 0; i < values.size(); ++i)
+        update.bindValue(i, values[i]);
+    update.bindValue(int(values.size()), row);
     beginIfNeeded();
     execute(update);
     return update.numRowsAffected() > 0;
@@ -371,9 +394,11 @@ void StoreContext::updateColumn(const EntityDescriptor& entity, EntityKind kind,
 bool StoreContext::remove(ObjectID id) {
     if (!id.isValid()) return false;
     if (id.entity == EntityKind::MouseDeviceModel) removeButtonMappings(id);
-    QSqlQuery erase =
-        prepare("DELETE FROM " + quoted(toString(id.entity)) + " WHERE " + quoted(objectIDColumn) + " = ?");
-    erase.addBindValue(id.row);
+    const QString table = toString(id.entity);
+    QSqlQuery& erase = preparedWrite(QStringLiteral("DELETE ") + table, [&] {
+        return "DELETE FROM " + quoted(table) + " WHERE " + quoted(objectIDColumn) + " = ?";
+    });
+    erase.bindValue(0, id.row);
     beginIfNeeded();
     execute(erase);
     if (erase.numRowsAffected() <= 0) return false;
@@ -420,9 +445,10 @@ void StoreContext::save() {
     if (!commit.exec()) {
         // SQLite may already have ended the transaction; without one, later writes would commit one by
         // one. Return to the last saved state instead.
-        const QString problem = describe(commit.lastError());
+        const QSqlError error = commit.lastError();
+        const int systemError = storeSystemError(connection_->database(), error);
         rollback();
-        throw StoreError("CoreData save failed, unsaved changes discarded: " + problem);
+        throwWriteFailure(systemError, "CoreData save failed, unsaved changes discarded: " + describe(error));
     }
     inTransaction_ = false;
     StoreChanges changes;
@@ -443,6 +469,8 @@ void StoreContext::rollback() {
     const QSqlDatabase db = connection_->database();
     // Closed already (the program is ending): SQLite discarded the open transaction with it.
     if (!db.isValid() || !db.isOpen()) return;
+    // A failed COMMIT (a full disk) may have ended the transaction already: SQLite rolled it back.
+    if (sqlite3* handle = sqliteHandle(db); handle && sqlite3_get_autocommit(handle) != 0) return;
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("ROLLBACK")))
         logWarning("CoreData rollback failed: " + describe(query.lastError()));

@@ -130,9 +130,13 @@ private:
     void record(ObjectID id, PendingChange change);
     void beginIfNeeded();
     QSqlQuery prepare(const QString& statement);
+    // A row's INSERT, UPDATE or DELETE, prepared once under `key` (its kind and table): writing
+    // thousands of rows prepared and built one per row. Never one whose results are being read.
+    QSqlQuery& preparedWrite(const QString& key, const std::function<QString()>& statement);
     void execute(QSqlQuery& query);
 
     std::unique_ptr<PersistenceConnection> connection_;
+    std::map<QString, QSqlQuery> preparedWrites_; // destroyed before the connection
     bool inTransaction_ = false;
     std::map<ObjectID, PendingChange> pending_;
 };

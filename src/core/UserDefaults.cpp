@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/StartupFile.h"
+#include "core_kit/AtomicFileWrite.h"
 #include "core_kit/WholeNumber.h"
 
 #include <QDateTime>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace velmora {
@@ -79,17 +79,25 @@ void UserDefaults::moveAside(const QString& reason) {
     }
 }
 
-void UserDefaults::persistLocked() {
-    if (!writable_) return;
+bool UserDefaults::persistLocked() {
+    if (!writable_) return true;
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        logError(QStringLiteral("[Defaults] cannot write %1: %2").arg(filePath_, file.errorString()));
-        return;
+    const auto failure =
+        writeFileAtomically(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented));
+    if (!failure) {
+        derivedUnwritten_ = false; // the whole map is written
+        writeProblem_.reset();
+        return true;
     }
-    file.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        logError(QStringLiteral("[Defaults] cannot write %1: %2").arg(filePath_, file.errorString()));
+    // The file keeps the settings it held; the change holds in memory until a later write takes.
+    logError(QStringLiteral("[Defaults] cannot write %1: %2").arg(filePath_, failure->detail));
+    writeProblem_ = fileWriteCause(*failure);
+    return false;
+}
+
+std::optional<QString> UserDefaults::writeProblem() const {
+    std::lock_guard lock(mutex_);
+    return writeProblem_;
 }
 
 bool UserDefaults::contains(const QString& key) const {
@@ -136,26 +144,56 @@ std::optional<QJsonArray> UserDefaults::arrayValue(const QString& key) const {
 
 void UserDefaults::set(const QString& key, const QJsonValue& value) {
     if (value.isUndefined()) return remove(key);
+    std::optional<QString> failure;
     {
         std::lock_guard lock(mutex_);
         // Settings are set again at every start: an unchanged value is not written again.
         const auto stored = values_.constFind(key);
         if (stored == values_.constEnd() || *stored != value) {
             values_.insert(key, value);
-            persistLocked();
+            failure = persistLocked() ? std::nullopt : writeProblem_;
         }
     }
     emit valueChanged(key);
+    if (failure) emit writeFailed(*failure);
+}
+
+void UserDefaults::setDerived(const QString& key, const QJsonValue& value) {
+    bool held = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (holdingDerived_ && !value.isUndefined()) {
+            const auto stored = values_.constFind(key);
+            if (stored != values_.constEnd() && *stored == value) return;
+            values_.insert(key, value);
+            derivedUnwritten_ = held = true;
+        }
+    }
+    if (!held) return set(key, value);
+    emit valueChanged(key);
+}
+
+void UserDefaults::holdDerivedWrites() {
+    std::lock_guard lock(mutex_);
+    holdingDerived_ = true;
+}
+
+void UserDefaults::releaseDerivedWrites() {
+    std::lock_guard lock(mutex_);
+    holdingDerived_ = false;
+    if (derivedUnwritten_) persistLocked();
 }
 
 void UserDefaults::remove(const QString& key) {
+    std::optional<QString> failure;
     {
         std::lock_guard lock(mutex_);
         if (!values_.contains(key)) return;
         values_.remove(key);
-        persistLocked();
+        if (!persistLocked()) failure = writeProblem_;
     }
     emit valueChanged(key);
+    if (failure) emit writeFailed(*failure);
 }
 
 } // namespace velmora

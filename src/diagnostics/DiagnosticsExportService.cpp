@@ -1,6 +1,7 @@
 #include "diagnostics/DiagnosticsExportService.h"
 
 #include "core/AppLog.h"
+#include "core_kit/AtomicFileWrite.h"
 #include "core_kit/LoadedLibrary.h"
 #include "devices/CapabilityRegistry.h"
 #include "diagnostics/OnboardingTemplate.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <zip.h>
@@ -362,38 +362,14 @@ QJsonObject DiagnosticsExportService::buildDevicesPayload(const std::vector<Mous
 }
 
 QString DiagnosticsExportService::failureCause(int error, const QString& fallback) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QCoreApplication::translate("velmora::DiagnosticsExportService", "the disk is full");
-    case EACCES:
-    case EPERM:
-        return QCoreApplication::translate("velmora::DiagnosticsExportService", "permission denied");
-    case EROFS:
-        return QCoreApplication::translate("velmora::DiagnosticsExportService", "the disk is read-only");
-    case EFBIG:
-        return QCoreApplication::translate("velmora::DiagnosticsExportService",
-                                           "the file is larger than this system allows");
-    case EIO:
-        return QCoreApplication::translate("velmora::DiagnosticsExportService",
-                                           "the disk reported an input/output error");
-    case 0:
-        return fallback.isEmpty() ? QCoreApplication::translate("velmora::DiagnosticsExportService",
-                                                                "the system gave no reason")
-                                  : fallback;
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
+    return fileWriteCause(error, fallback);
 }
 
 void DiagnosticsExportService::writeTextFile(const QByteArray& bytes, const QString& path) const {
-    QSaveFile file(path);
-    // Qt keeps no errno; the failing call's is still set when the write or the commit returns.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (const auto failure = writeFileAtomically(path, bytes))
         exportWriteFailed(
             QCoreApplication::translate("velmora::DiagnosticsExportService", "Could not write %1").arg(path),
-            errno, file.errorString());
+            failure->error, failure->detail);
 }
 
 void DiagnosticsExportService::writeJSONFile(const QJsonObject& payload, const QString& path) const {

@@ -1,6 +1,7 @@
 #include "hidpp/GSeriesCaptureMarkerStore.h"
 
 #include "core/AppLog.h"
+#include "core_kit/AtomicFileWrite.h"
 #include "core_kit/WholeNumber.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -109,9 +109,9 @@ void GSeriesCaptureMarkerStore::save(const std::vector<Entry>& entries) const {
         array.append(object);
     }
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(array).toJson()) < 0 || !file.commit())
-        logError(QStringLiteral("🎮 [GSeries] capture marker not written: ") + filePath_);
+    if (const auto failure = writeFileAtomically(filePath_, QJsonDocument(array).toJson()))
+        logError(QStringLiteral("🎮 [GSeries] capture marker not written: ") + filePath_ +
+                 QStringLiteral(": ") + failure->detail);
 }
 
 } // namespace velmora

@@ -223,83 +223,108 @@ int importGlobalGestures(const std::vector<GestureBinding>& bindings, Mode mode,
     return count;
 }
 
-void importWriteOverride(StoreContext& context, const QString& deviceID, const QString& bundleID,
-                         const QString& triggerJson, const QString& actionType, const QString& actionData) {
+// One application's overrides on the device, read once for the whole import and kept as it writes,
+// each with its trigger normalized once.
+struct ImportOverrideRow {
+    AppGestureOverride row;
+    QString normalizedTrigger;
+};
+using ImportOverrideRows = std::vector<ImportOverrideRow>;
+
+ImportOverrideRow importOverrideRow(AppGestureOverride row) {
+    QString normalized =
+        row.triggerData ? AppGestureOverrideStore::normalizedTriggerData(*row.triggerData) : QString();
+    return {std::move(row), std::move(normalized)};
+}
+
+void importWriteOverride(StoreContext& context, ImportOverrideRows& rows, const QString& deviceID,
+                         const QString& bundleID, const QString& triggerJson, const QString& actionType,
+                         const QString& actionData) {
     const QString normalized = AppGestureOverrideStore::normalizedTriggerData(triggerJson);
-    const auto rows = context.fetch<AppGestureOverride>(
-        StoreQuery().where(QStringLiteral("deviceID"), deviceID).where(QStringLiteral("bundleID"), bundleID));
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    std::optional<AppGestureOverride> row;
-    for (const auto& candidate : rows)
-        if (candidate.triggerData &&
-            AppGestureOverrideStore::normalizedTriggerData(*candidate.triggerData) == normalized)
-            row = candidate;
-    const bool isNew = !row;
-    if (isNew) {
-        row = AppGestureOverride{};
-        row->id = QUuid::createUuid();
-        row->deviceID = deviceID;
-        row->bundleID = bundleID;
-        row->triggerData = triggerJson;
-        row->createdAt = now;
+    AppGestureOverride* row = nullptr;
+    for (auto& candidate : rows)
+        if (candidate.row.triggerData && candidate.normalizedTrigger == normalized) row = &candidate.row;
+    if (!row) {
+        AppGestureOverride created;
+        created.id = QUuid::createUuid();
+        created.deviceID = deviceID;
+        created.bundleID = bundleID;
+        created.triggerData = triggerJson;
+        created.createdAt = now;
+        created.actionType = actionType;
+        created.actionData = actionData;
+        created.updatedAt = now;
+        context.insert(created);
+        rows.push_back({std::move(created), normalized});
+        return;
     }
     row->actionType = actionType;
     row->actionData = actionData;
     row->updatedAt = now;
-    if (isNew)
-        context.insert(*row);
-    else
-        context.update(*row);
+    context.update(*row);
+}
+
+// Removes the rows `drop` names, from the store and from `rows`.
+template <class Drop> void importRemoveOverrides(StoreContext& context, ImportOverrideRows& rows, Drop drop) {
+    std::erase_if(rows, [&](const ImportOverrideRow& entry) {
+        if (!drop(entry)) return false;
+        context.remove(entry.row.objectID);
+        return true;
+    });
 }
 
 // A passed-through button replaces the application's other overrides of that button.
-void importWritePassthrough(StoreContext& context, const QString& deviceID, const QString& bundleID,
-                            std::int16_t button) {
+void importWritePassthrough(StoreContext& context, ImportOverrideRows& rows, const QString& deviceID,
+                            const QString& bundleID, std::int16_t button) {
     const QString passthrough = QLatin1String(AppGestureOverrideStore::passthroughActionType);
-    for (const auto& row :
-         context.fetch<AppGestureOverride>(StoreQuery()
-                                               .where(QStringLiteral("deviceID"), deviceID)
-                                               .where(QStringLiteral("bundleID"), bundleID)))
-        if (row.actionType != passthrough && AppGestureOverrideStore::button(row.triggerData) == button)
-            context.remove(row.objectID);
-    importWriteOverride(context, deviceID, bundleID, AppGestureOverrideStore::passthroughTriggerData(button),
-                        passthrough, QString());
+    importRemoveOverrides(context, rows, [&](const ImportOverrideRow& entry) {
+        return entry.row.actionType != passthrough &&
+               AppGestureOverrideStore::button(entry.row.triggerData) == button;
+    });
+    importWriteOverride(context, rows, deviceID, bundleID,
+                        AppGestureOverrideStore::passthroughTriggerData(button), passthrough, QString());
 }
 
 int importAppOverrides(const std::vector<AppOverrideBinding>& bindings, Mode mode, const MouseDevice& target,
                        StoreContext& context) {
     const QString deviceID = target.logicalDeviceID;
+    const QString passthrough = QLatin1String(AppGestureOverrideStore::passthroughActionType);
+    // The device's rows are read once: a query per override made a large file take seconds.
+    std::map<QString, ImportOverrideRows> rowsByApplication;
     std::set<QString> existing;
-    if (mode == Mode::merge) {
-        existing = importExistingOverrideKeys(target, context);
-    } else {
-        for (const auto& row :
-             context.fetch<AppGestureOverride>(StoreQuery().where(QStringLiteral("deviceID"), deviceID)))
+    for (auto& row :
+         context.fetch<AppGestureOverride>(StoreQuery().where(QStringLiteral("deviceID"), deviceID))) {
+        if (mode == Mode::overwrite) {
             context.remove(row.objectID);
+            continue;
+        }
+        if (const auto key = overrideKey(row)) existing.insert(*key);
+        if (row.bundleID) {
+            const QString bundleID = *row.bundleID;
+            rowsByApplication[bundleID].push_back(importOverrideRow(std::move(row)));
+        }
     }
     int count = 0;
     for (const auto& binding : bindings) {
         if (existing.contains(importOverrideKey(binding))) continue;
-        if (binding.actionType == QLatin1String(AppGestureOverrideStore::passthroughActionType)) {
-            importWritePassthrough(context, deviceID, binding.bundleID, binding.fields.buttonID);
+        ImportOverrideRows& rows = rowsByApplication[binding.bundleID];
+        if (binding.actionType == passthrough) {
+            importWritePassthrough(context, rows, deviceID, binding.bundleID, binding.fields.buttonID);
             ++count;
             continue;
         }
         const auto json = importTriggerJson(binding.fields);
         if (!json) continue;
         if (const auto button = AppGestureOverrideStore::button(*json)) {
-            const QString passthroughData = AppGestureOverrideStore::passthroughTriggerData(*button);
-            for (const auto& row : context.fetch<AppGestureOverride>(
-                     StoreQuery()
-                         .where(QStringLiteral("deviceID"), deviceID)
-                         .where(QStringLiteral("bundleID"), binding.bundleID)
-                         .where(QStringLiteral("actionType"),
-                                QLatin1String(AppGestureOverrideStore::passthroughActionType))))
-                if (row.triggerData && AppGestureOverrideStore::normalizedTriggerData(*row.triggerData) ==
-                                           AppGestureOverrideStore::normalizedTriggerData(passthroughData))
-                    context.remove(row.objectID);
+            const QString passthroughData = AppGestureOverrideStore::normalizedTriggerData(
+                AppGestureOverrideStore::passthroughTriggerData(*button));
+            importRemoveOverrides(context, rows, [&](const ImportOverrideRow& entry) {
+                return entry.row.actionType == passthrough && entry.row.triggerData &&
+                       entry.normalizedTrigger == passthroughData;
+            });
         }
-        importWriteOverride(context, deviceID, binding.bundleID, *json, binding.actionType,
+        importWriteOverride(context, rows, deviceID, binding.bundleID, *json, binding.actionType,
                             binding.actionData.value_or(QString()));
         ++count;
     }

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -73,6 +74,13 @@ public:
                                                         QPointF point) = 0;
     virtual AccessibilityError enableAccessibility(const AccessibilityElement& application,
                                                    const QString& name) = 0;
+    // An answer that takes the application several questions (the focused window or element, the
+    // element at a point) asks `nextCall`, on the thread that set it, before each question after the
+    // first: the time-out of that question, or nothing to end the answer there ("cannot complete").
+    // Unset, the time-out set before the request holds for each of its questions.
+    virtual void setFurtherCalls(std::function<std::optional<float>()> nextCall) {
+        static_cast<void>(nextCall);
+    }
 };
 
 } // namespace velmora

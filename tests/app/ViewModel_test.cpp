@@ -176,6 +176,16 @@ TEST_F(ViewModelFixture, LaunchAtLoginShowsWhatTheSystemHolds) {
     }
 }
 
+// The window shows why a change of the login item did not take: the item's own words come back.
+TEST_F(ViewModelFixture, AFailedLoginItemChangeGivesItsReasonToTheWindow) {
+    loginItem.failEnable = true;
+    auto model = makeModel();
+    EXPECT_EQ(model->setLaunchAtLogin(true).value_or(QString()), "The login item could not be registered.");
+    loginItem.failEnable = false;
+    EXPECT_FALSE(model->setLaunchAtLogin(true).has_value());
+    EXPECT_TRUE(model->isLaunchAtLogin());
+}
+
 TEST_F(ViewModelFixture, ForwardsChangesOfSettingsAndPermissions) {
     auto model = makeModel();
     int changes = 0;

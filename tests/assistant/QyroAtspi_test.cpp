@@ -1,4 +1,5 @@
 #include "AssistantTestSupport.h"
+#include "assistant/QyroAXReadBudget.h"
 #include "assistant/QyroSelectionService.h"
 #include "core_kit/Async.h"
 #include "platform/linux/AtspiAccessibility.h"
@@ -12,9 +13,11 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -73,8 +76,15 @@ public:
     // every point and the parent of every element.
     std::optional<AtspiRef> hostileReference;
     bool alwaysSelected = false; // GetNSelections says 1 whatever the range
+    int replyDelayMs = 0;        // how late every answer is sent
 
     QString introspect(const QString&) const override { return {}; }
+
+    bool answer(const QDBusConnection& connection, const QDBusMessage& reply) const {
+        if (replyDelayMs <= 0) return connection.send(reply);
+        QTimer::singleShot(replyDelayMs, [connection, reply] { QDBusConnection(connection).send(reply); });
+        return true;
+    }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         const QString path = message.path();
@@ -84,11 +94,11 @@ public:
         if (path == prefix + "/root" && member == QLatin1String("GetChildren")) {
             out << QVariant::fromValue(QList<AtspiRef>{{uniqueName, QDBusObjectPath(prefix + "/app")}});
         } else if (!nodes.contains(path)) {
-            return connection.send(
-                message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"), path));
+            return answer(connection, message.createErrorReply(
+                                          QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"), path));
         } else if (!nodes[path].hasText && message.interface() == QLatin1String("org.a11y.atspi.Text")) {
-            return connection.send(
-                message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"), path));
+            return answer(connection, message.createErrorReply(
+                                          QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"), path));
         } else {
             const Node& node = nodes[path];
             if (member == QLatin1String("GetChildren")) {
@@ -128,11 +138,12 @@ public:
                 out << QVariant::fromValue(
                     hostileReference.value_or(AtspiRef{uniqueName, QDBusObjectPath(found)}));
             } else {
-                return connection.send(message.createErrorReply(
-                    QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"), member));
+                return answer(connection,
+                              message.createErrorReply(
+                                  QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"), member));
             }
         }
-        return connection.send(message.createReply(out));
+        return answer(connection, message.createReply(out));
     }
 };
 
@@ -168,6 +179,11 @@ public:
     AccessibilityError enableAccessibility(const AccessibilityElement& application,
                                            const QString& name) override {
         return real_.enableAccessibility(application, name);
+    }
+    // Further questions of one answer are still charged to the budget, each with a generous time-out.
+    void setFurtherCalls(std::function<std::optional<float>()> nextCall) override {
+        if (!nextCall) return real_.setFurtherCalls({});
+        real_.setFurtherCalls([nextCall] { return nextCall() ? std::optional(generous) : std::nullopt; });
     }
     static constexpr float generous = 10.0f;
 
@@ -405,6 +421,57 @@ TEST_F(AtspiFixture, SelectionRangesOutsideTheTextAreNoSelection) {
                       AccessibilityError::noValue);
         }
     }
+}
+
+// An application of 10,000 windows, none of them active, answering each question 30 ms late: a
+// capture asks it only within its budget (its time and one call past it) and reads no more children
+// of one answer than it can use, so the next capture finds the service free again. Cancelled, a
+// capture stops before its next question.
+TEST_F(AtspiFixture, ACaptureOfAHugeSlowApplicationEndsWithinItsBudget) {
+    const qint32 pid = static_cast<qint32>(QCoreApplication::applicationPid());
+    QStringList windows;
+    for (int i = 0; i < 10'000; ++i) {
+        const QString path = prefix + QStringLiteral("/w%1").arg(i);
+        windows << path;
+        tree.nodes[path] = {"frame", prefix + "/app", {}, visible, {}, 0, 0, QRect(0, 0, 10, 10)};
+    }
+    tree.nodes[prefix + "/app"].children = windows;
+    tree.replyDelayMs = 30;
+    const QyroSelectionApplication application{pid, std::nullopt, std::nullopt};
+    QElapsedTimer uptime;
+    uptime.start();
+    // Time-outs made generous: only the budget ends these captures, never a late answer.
+    GenerousTimeouts messaging(*atspi);
+    QyroSelectionService service(
+        messaging, [&] { return static_cast<double>(uptime.nsecsElapsed()) / 1e9; }, /*ownProcessID=*/1);
+    // Scheduling on a loaded machine besides the budget's own bound.
+    constexpr double slack = 0.1;
+    for (int capture = 0; capture < 2; ++capture) {
+        SCOPED_TRACE(capture);
+        QElapsedTimer took;
+        took.start();
+        const auto result = velmora::test::await(service.capture(application, QPointF(900, 900), {}));
+        const double seconds = static_cast<double>(took.nsecsElapsed()) / 1e9;
+        ASSERT_TRUE(result.value);
+        const auto* failure = std::get_if<QyroSelectionFailure>(&*result.value);
+        ASSERT_TRUE(failure) << "there is no selection to find";
+        EXPECT_EQ(*failure, QyroSelectionFailure::timedOut) << "the budget ended it";
+        EXPECT_LT(seconds, QyroAXReadBudget::allowance + QyroAXReadBudget::perCallLimit + slack);
+    }
+
+    // With the budget's clock standing still only its 96 calls would bound a capture (near 3 s here).
+    QyroSelectionService stillService(
+        messaging, [] { return 0.0; }, /*ownProcessID=*/1);
+    const QyroCancellation cancellation;
+    QTimer::singleShot(50, [&] { cancellation.cancel(); });
+    QElapsedTimer took;
+    took.start();
+    const auto cancelled =
+        velmora::test::await(stillService.capture(application, QPointF(900, 900), cancellation));
+    const double seconds = static_cast<double>(took.nsecsElapsed()) / 1e9;
+    ASSERT_TRUE(cancelled.value);
+    EXPECT_EQ(std::get<QyroSelectionFailure>(*cancelled.value), QyroSelectionFailure::unavailable);
+    EXPECT_LT(seconds, 0.05 + QyroAXReadBudget::perCallLimit + slack);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/PersistenceController.h"
 #include "core/PersistenceSchema.h"
 #include "core_kit/Clock.h"
+#include "support/FullDisk.h"
 #include "support/LogWatch.h"
 
 #include <QDir>
@@ -290,6 +291,8 @@ TEST_F(PersistenceFixture, InMemoryFallbackWorksAndPersistsNothing) {
         auto controller = open({StoreOpenFailure::PermissionDenied, StoreOpenFailure::PermissionDenied,
                                 StoreOpenFailure::PermissionDenied});
         ASSERT_EQ(controller->loadOutcome(), StoreLoadOutcome::Degraded);
+        EXPECT_EQ(controller->changesNotKeptReason().value_or(QString()),
+                  "Your settings could not be opened, so changes are kept only until Velmora quits.");
         auto& context = controller->viewContext();
         ActionMapping row;
         row.id = QUuid::createUuid();
@@ -333,6 +336,9 @@ TEST(SqliteStoreOpener, ClassifiesSqliteErrors) {
                           {"14", StoreOpenFailure::PermissionDenied},
                           {"8", StoreOpenFailure::ReadOnly},
                           {"1544", StoreOpenFailure::ReadOnly},
+                          {"13", StoreOpenFailure::ReadOnly},   // a full disk
+                          {"10", StoreOpenFailure::ReadOnly},   // an I/O error
+                          {"4874", StoreOpenFailure::ReadOnly}, // its "-shm" cannot grow on a full disk
                           {"26", StoreOpenFailure::Damaged},
                           {"11", StoreOpenFailure::Damaged},
                           {"267", StoreOpenFailure::Damaged},
@@ -561,3 +567,82 @@ TEST(PersistenceConnectionDriver, APreloadedDriverIsTheOneQtUses) {
     EXPECT_EQ(query.value(0).toInt(), 42);
     EXPECT_EQ(loadedImagesNamed("/libqsqlite.so"), 1);
 }
+
+namespace {
+
+// The store on a disk that is full by the time the program starts: its rows are read, nothing is
+// written, and the window is told why.
+TEST(FullDiskStore, AStoreOnAFullDiskOpensReadOnlyWithItsRowsAndSaysChangesCannotBeKept) {
+    velmora::testing::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+    const QString path = disk.filePath("Velmora.sqlite");
+    {
+        PersistenceController controller(path);
+        ASSERT_EQ(controller.loadOutcome(), StoreLoadOutcome::Loaded);
+        EXPECT_FALSE(controller.changesNotKeptReason());
+        ActionMapping row;
+        row.id = QUuid::createUuid();
+        row.name = "kept";
+        controller.viewContext().insert(row);
+        controller.viewContext().save();
+    }
+    ASSERT_FALSE(QFile::exists(path + "-shm")) << "the last connection's close removes the shared memory";
+    const QByteArray before = readFile(path);
+    ASSERT_TRUE(disk.fill());
+
+    PersistenceController controller(path);
+    EXPECT_EQ(controller.loadOutcome(), StoreLoadOutcome::Degraded);
+    const auto rows = controller.viewContext().fetch<ActionMapping>();
+    ASSERT_EQ(rows.size(), 1u) << "the mappings were not loaded: "
+                               << controller.degradedReason().toStdString();
+    EXPECT_EQ(rows[0].name, "kept");
+    EXPECT_EQ(controller.changesNotKeptReason().value_or(QString()),
+              "Changes can't be kept now: the disk is full. Your mappings keep working as saved.");
+    EXPECT_EQ(readFile(path), before);
+}
+
+// A save the full disk refuses says so in the user's words, whether the disk filled before the change
+// began or while it was open; the transaction SQLite ended itself is not rolled back a second time.
+TEST(FullDiskStore, ASaveRefusedForAFullDiskSaysTheDiskIsFull) {
+    for (const bool fillWhileOpen : {false, true}) {
+        SCOPED_TRACE(fillWhileOpen ? "filled while the change was open" : "filled before the change");
+        velmora::testing::FullDisk disk(QString(), 1024);
+        ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+        const QString path = disk.filePath("Velmora.sqlite");
+        PersistenceController controller(path);
+        ASSERT_EQ(controller.loadOutcome(), StoreLoadOutcome::Loaded);
+        auto& context = controller.viewContext();
+        const auto insertRow = [&](int i) {
+            ActionMapping row;
+            row.id = QUuid::createUuid();
+            row.name = QString(500, QChar('a' + i % 26));
+            context.insert(row);
+        };
+        if (!fillWhileOpen) {
+            ASSERT_TRUE(disk.fill());
+        }
+        LogWindow log;
+        try {
+            insertRow(0);
+            if (fillWhileOpen) {
+                ASSERT_TRUE(disk.fill());
+            }
+            for (int i = 1; i < 200; ++i)
+                insertRow(i);
+            context.save();
+            ADD_FAILURE() << "a save on a full disk was reported as done";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.localizedDescription(), "The change could not be kept: the disk is full.");
+        }
+        context.rollback(); // as the editors do after a refused save
+        EXPECT_TRUE(log.contains("(SQLite ")) << "SQLite's own words are not logged";
+        EXPECT_FALSE(log.contains("CoreData rollback failed")) << log.lines().join("\n").toStdString();
+        disk.empty();
+        EXPECT_TRUE(context.fetch<ActionMapping>().empty());
+        insertRow(1);
+        EXPECT_NO_THROW(context.save());
+        EXPECT_EQ(context.fetch<ActionMapping>().size(), 1u);
+    }
+}
+
+} // namespace

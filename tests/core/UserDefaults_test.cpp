@@ -1,4 +1,6 @@
 #include "core/UserDefaults.h"
+#include "support/FullDisk.h"
+#include "support/LogWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +43,49 @@ TEST(UserDefaults, TypedValuesRoundTripThroughTheFile) {
     EXPECT_EQ(d.boolValue("name"), std::nullopt);
     EXPECT_EQ(d.doubleValue("flag"), std::nullopt);
     EXPECT_EQ(d.stringValue("missing"), std::nullopt);
+}
+
+// A launch holds the writes of values it works out again: readers see them at once, the file gets them
+// with the next ordinary write or at release, and after release they are written as they are set.
+TEST(UserDefaults, DerivedValuesHeldBeforeReadyReachTheFileAtTheNextWriteOrAtRelease) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/defaults.json";
+    const auto onDisk = [&](const char* key) { return UserDefaults(path).value(key); };
+    UserDefaults d(path);
+    d.set("kept", 1);
+    d.holdDerivedWrites();
+    int changes = 0;
+    QObject::connect(&d, &UserDefaults::valueChanged, [&] { ++changes; });
+    d.setDerived("suggested", "xkb:us");
+    EXPECT_EQ(d.stringValue("suggested"), "xkb:us");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(onDisk("suggested"), std::nullopt) << "a held value was written before release";
+    EXPECT_EQ(onDisk("kept"), QJsonValue(1));
+
+    d.set("chosen", true); // an ordinary write takes the held value along
+    EXPECT_EQ(onDisk("suggested"), QJsonValue("xkb:us"));
+    d.setDerived("id", "mouse:1:2:a");
+    d.setDerived("id", "mouse:1:2:a");
+    EXPECT_EQ(changes, 3) << "an unchanged value told again";
+    EXPECT_EQ(onDisk("id"), std::nullopt);
+    d.releaseDerivedWrites();
+    EXPECT_EQ(onDisk("id"), QJsonValue("mouse:1:2:a"));
+
+    d.setDerived("later", 2); // after release: at once
+    EXPECT_EQ(onDisk("later"), QJsonValue(2));
+}
+
+// Nothing held unwritten: a release writes nothing (the file stays as another writer left it).
+TEST(UserDefaults, AReleaseWithNothingHeldLeavesTheFileAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/defaults.json";
+    UserDefaults d(path);
+    d.set("a", 1);
+    d.holdDerivedWrites();
+    d.setDerived("a", 1); // unchanged
+    QFile::remove(path);
+    d.releaseDerivedWrites();
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST(UserDefaults, UnparsableFileIsMovedAsideAndKept) {
@@ -98,6 +143,43 @@ TEST(UserDefaults, AValueSetAgainUnchangedIsNotWrittenAgain) {
     d.set("gain", 3.0);
     EXPECT_NE(fileId(), written);
     EXPECT_EQ(UserDefaults(path).doubleValue("gain"), 3.0);
+}
+
+} // namespace
+
+namespace {
+
+// Closing the settings window writes its frame: on a full disk that write fails, and the settings
+// written before stay whole for the next start.
+TEST(UserDefaults, OnAFullDiskTheFileKeepsItsSettingsAndTheFailureIsLoggedAndSignalled) {
+    velmora::testing::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+    const QString path = disk.filePath("defaults.json");
+    UserDefaults defaults(path);
+    defaults.set("onboardingCompleted", true);
+    const QByteArray before = velmora::testing::fileBytes(path);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(disk.fill());
+
+    velmora::testing::LogWatch log;
+    QStringList failures;
+    QObject::connect(&defaults, &UserDefaults::writeFailed, [&](const QString& cause) { failures << cause; });
+    defaults.set("VelmoraSettingsWindow", QString(400, 'f'));
+    defaults.remove("onboardingCompleted");
+    EXPECT_EQ(velmora::testing::fileBytes(path), before);
+    EXPECT_EQ(failures, QStringList({"the disk is full", "the disk is full"}));
+    EXPECT_EQ(defaults.writeProblem().value_or(QString()), "the disk is full");
+    EXPECT_EQ(log.matching("[Defaults] cannot write " + path).size(), 2);
+    EXPECT_EQ(UserDefaults(path).boolValue("onboardingCompleted"), true)
+        << "the next start lost the settings";
+
+    // With room again the next change writes what the program holds, and the problem is gone.
+    disk.empty();
+    defaults.set("after", 1);
+    EXPECT_FALSE(defaults.writeProblem());
+    UserDefaults reread(path);
+    EXPECT_EQ(reread.stringValue("VelmoraSettingsWindow"), QString(400, 'f'));
+    EXPECT_FALSE(reread.contains("onboardingCompleted"));
 }
 
 } // namespace

@@ -189,6 +189,45 @@ TEST_F(Importer, OverridesPassthroughAndScrollSwitchesLandOnTheTarget) {
     EXPECT_TRUE(repository.fetchDevice("mouse:t")); // a record made for the import
 }
 
+// The overrides of one import meet those stored before it and those it wrote itself: a later
+// passed-through button replaces an override the same file gave that button, and an override of a
+// button replaces its stored pass-through.
+TEST_F(Importer, OverridesOfOneImportMeetTheStoredOnesAndEachOther) {
+    const MouseDevice target = mouse("mouse:t", "mouse:t");
+    AppGestureOverride stored;
+    stored.id = QUuid::createUuid();
+    stored.deviceID = "mouse:t";
+    stored.bundleID = "org.example.c";
+    stored.triggerData = AppGestureOverrideStore::passthroughTriggerData(4);
+    stored.actionType = "passthrough";
+    stored.createdAt = stored.updatedAt = QDateTime::currentDateTimeUtc();
+    context.insert(stored);
+    context.save();
+    const auto drag = [](const QString& bundleID, std::int16_t button) {
+        AppOverrideBinding binding;
+        binding.bundleID = bundleID;
+        binding.fields = fields(button, "dragLeft", QString("onInterval"));
+        binding.actionType = "keyboardShortcut";
+        binding.actionData = shortcutData();
+        return binding;
+    };
+    AppOverrideBinding pass;
+    pass.bundleID = "org.example.a";
+    pass.fields = fields(3, "click");
+    pass.actionType = "passthrough";
+    Bundle bundle = bundleFrom("mouse:x", {});
+    bundle.payload.appOverrides = {drag("org.example.a", 3), pass, drag("org.example.c", 4)};
+    const CommitResult result = commit(preview(bundle, target, context), Mode::merge, target, context, {});
+    EXPECT_EQ(result.appOverrideCount, 3);
+    AppGestureOverrideStore overrides(context);
+    overrides.load();
+    EXPECT_TRUE(overrides.isPassthrough("mouse:t", "org.example.a", 3));
+    EXPECT_FALSE(overrides.isPassthrough("mouse:t", "org.example.c", 4));
+    EXPECT_TRUE(overrides.hasOverride("mouse:t", "org.example.c", 4));
+    const auto rows = context.fetch<AppGestureOverride>(StoreQuery().where("deviceID", "mouse:t"));
+    EXPECT_EQ(rows.size(), 2u) << "one row for each application";
+}
+
 TEST_F(Importer, AFailureAnywhereRollsTheWholeImportBack) {
     const MouseDevice target = mouse("mouse:t", "mouse:t");
     storeMapping(MouseTrigger::Click{3, 0, 1}, "mouse:t", "keyboardShortcut", shortcutData(5));

@@ -10,6 +10,8 @@
 #include "platform/linux/LogindSystemSleep.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "platform/sim/SimPermissions.h"
+#include "support/FullDisk.h"
+#include "support/LogWatch.h"
 #include "support/PrivateSessionBus.h"
 
 #include <QDBusConnection>
@@ -119,6 +121,38 @@ TEST(XdgAutostartLoginItem, AnEntryWithoutTheLoginArgumentIsRewrittenOnce) {
     EXPECT_TRUE(item.isEnabled());
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_TRUE(old.readAll().contains("X-User-Line=kept"));
+}
+
+// On a full disk the entry is not written: an entry there stays as it was byte for byte, none is made
+// empty, and the failure is logged and said in the user's words.
+TEST(XdgAutostartLoginItem, OnAFullDiskTheOldEntryIsKeptAndTheFailureSaysTheDiskIsFull) {
+    FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+    XdgAutostartLoginItem item(disk.path(), "/usr/bin/velmora");
+    const QByteArray withoutLoginArgument =
+        "[Desktop Entry]\nType=Application\nName=Velmora\nExec=\"/usr/bin/velmora\"\nTerminal=false\n";
+    ASSERT_TRUE(writeBytes(item.entryPath(), withoutLoginArgument));
+    ASSERT_TRUE(disk.fill());
+
+    LogWatch log;
+    EXPECT_TRUE(item.isEnabled()) << "its rewrite failed, yet the entry there still starts the program";
+    EXPECT_EQ(fileBytes(item.entryPath()), withoutLoginArgument);
+    try {
+        item.enable();
+        ADD_FAILURE() << "an entry not written was reported as written";
+    } catch (const LoginItemError& error) {
+        EXPECT_EQ(error.localizedDescription(),
+                  "The autostart entry could not be written: the disk is full.");
+    }
+    EXPECT_EQ(fileBytes(item.entryPath()), withoutLoginArgument);
+    EXPECT_EQ(log.matching("[LoginItem] cannot write " + item.entryPath()).size(), 2);
+
+    // Switched on anew: no empty entry is left.
+    ASSERT_TRUE(QFile::remove(item.entryPath()));
+    ASSERT_TRUE(disk.fill());
+    EXPECT_THROW(item.enable(), LoginItemError);
+    EXPECT_FALSE(QFile::exists(item.entryPath()));
+    EXPECT_FALSE(item.isEnabled());
 }
 
 TEST(XdgAutostartLoginItem, AnEntryTheUserHidIsOff) {

@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <cmath>
+#include <thread>
 
 namespace velmora {
 
@@ -220,6 +221,7 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::role(const Accessibi
     bool multiLine = false;
     if (name == QLatin1String("text")) {
         AccessibilityError error = AccessibilityError::success;
+        if (!mayCallFurther()) return {AccessibilityError::cannotComplete, {}};
         multiLine = (states(element, error).value_or(0) >> stateMultiLine) & 1;
     }
     return {AccessibilityError::success, roleFor(name, multiLine)};
@@ -228,6 +230,7 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::role(const Accessibi
 AccessibilityError AtspiAccessibility::textError(const AccessibilityElement& element,
                                                  AccessibilityError error) {
     if (error != AccessibilityError::invalidElement) return error;
+    if (!mayCallFurther()) return AccessibilityError::cannotComplete;
     AccessibilityError stateError = AccessibilityError::success;
     if (states(element, stateError)) return AccessibilityError::attributeUnsupported;
     return error;
@@ -248,6 +251,7 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::selectedText(const A
     if (count.error != AccessibilityError::success || count.message.arguments().isEmpty())
         return {textError(element, count.error), {}};
     if (count.message.arguments().first().toInt() < 1) return {AccessibilityError::noValue, {}};
+    if (!mayCallFurther()) return {AccessibilityError::cannotComplete, {}};
     const Reply selection = call(element, textInterface, QStringLiteral("GetSelection"), "ii", {0});
     if (selection.error != AccessibilityError::success || selection.message.arguments().size() < 2)
         return {selection.error, {}};
@@ -257,15 +261,38 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::selectedText(const A
     // starts is none.
     if (start < 0 || end < start) return {AccessibilityError::noValue, {}};
     if (rangeOnly) return {AccessibilityError::success, AccessibilityRange{start, end - start}};
+    if (!mayCallFurther()) return {AccessibilityError::cannotComplete, {}};
     return text(element, static_cast<int>(start), static_cast<int>(end));
+}
+
+void AtspiAccessibility::setFurtherCalls(std::function<std::optional<float>()> nextCall) {
+    std::lock_guard lock(mutex_);
+    furtherCalls_ = std::move(nextCall);
+    furtherCallsThread_ = std::this_thread::get_id();
+}
+
+bool AtspiAccessibility::mayCallFurther() {
+    std::function<std::optional<float>()> nextCall;
+    {
+        std::lock_guard lock(mutex_);
+        if (!furtherCalls_ || furtherCallsThread_ != std::this_thread::get_id()) return true;
+        nextCall = furtherCalls_;
+    }
+    const std::optional<float> seconds = nextCall();
+    if (!seconds) return false;
+    timeoutMs_ = std::max(1, static_cast<int>(std::ceil(*seconds * 1000.0f)));
+    return true;
 }
 
 AccessibilityAnswer<AccessibilityValue>
 AtspiAccessibility::activeWindow(const AccessibilityElement& application) {
     AccessibilityError error = AccessibilityError::success;
-    for (const AccessibilityElement& window : childElements(application, error)) {
+    for (const AccessibilityElement& window : childElements(application, error, maxChildrenRead)) {
+        if (!mayCallFurther()) return {AccessibilityError::cannotComplete, {}};
         const auto bits = states(window, error);
         if (bits && ((*bits >> stateActive) & 1)) return {AccessibilityError::success, window};
+        if (error == AccessibilityError::cannotComplete || error == AccessibilityError::apiDisabled)
+            return {error, {}};
     }
     return {error == AccessibilityError::success ? AccessibilityError::noValue : error, {}};
 }
@@ -275,14 +302,15 @@ AccessibilityAnswer<AccessibilityValue>
 AtspiAccessibility::focusedElement(const AccessibilityElement& application) {
     const auto window = activeWindow(application);
     if (!window.value) return {window.error, {}};
-    constexpr int maxVisited = 256;
+    constexpr std::size_t maxVisited = 256;
     std::vector<AccessibilityElement> queue{std::get<AccessibilityElement>(*window.value)};
     QSet<QString> visited;
-    for (std::size_t next = 0; next < queue.size() && visited.size() < maxVisited; ++next) {
+    for (std::size_t next = 0; next < queue.size() && std::size_t(visited.size()) < maxVisited; ++next) {
         const AccessibilityElement element = queue[next];
         if (element.processID != application.processID || visited.contains(element.address)) continue;
         visited.insert(element.address);
         AccessibilityError error = AccessibilityError::success;
+        if (!mayCallFurther()) return {AccessibilityError::cannotComplete, {}};
         const auto bits = states(element, error);
         if (!bits) {
             if (error == AccessibilityError::cannotComplete || error == AccessibilityError::apiDisabled)
@@ -291,7 +319,9 @@ AtspiAccessibility::focusedElement(const AccessibilityElement& application) {
         }
         if ((*bits >> stateFocused) & 1) return {AccessibilityError::success, element};
         if (next > 0 && !((*bits >> stateShowing) & 1)) continue;
-        for (AccessibilityElement& child : childElements(element, error))
+        if (queue.size() >= maxVisited) continue; // no more of them could be visited
+        if (!mayCallFurther()) return {AccessibilityError::cannotComplete, {}};
+        for (AccessibilityElement& child : childElements(element, error, maxVisited - queue.size()))
             queue.push_back(std::move(child));
     }
     return {AccessibilityError::noValue, {}};
@@ -344,13 +374,15 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::parameter(const Acce
 }
 
 std::vector<AccessibilityElement> AtspiAccessibility::childElements(const AccessibilityElement& element,
-                                                                    AccessibilityError& error) {
+                                                                    AccessibilityError& error,
+                                                                    std::size_t maximum) {
     const Reply reply = call(element, accessibleInterface, QStringLiteral("GetChildren"), "a(so)");
     error = reply.error;
     std::vector<AccessibilityElement> list;
     if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty()) return list;
     const QString own = split(element).first;
-    for (const auto& [service, path] : atspi::readObjectReferences(reply.message.arguments().first()))
+    for (const auto& [service, path] :
+         atspi::readObjectReferences(reply.message.arguments().first(), qsizetype(maximum)))
         list.push_back({service == own ? element.processID : 0, address(service, path)});
     return list;
 }
@@ -359,10 +391,8 @@ AccessibilityAnswer<std::vector<AccessibilityValue>>
 AtspiAccessibility::children(const AccessibilityElement& element, int maximum) {
     AccessibilityError error = AccessibilityError::success;
     std::vector<AccessibilityValue> list;
-    for (const AccessibilityElement& child : childElements(element, error)) {
-        if (static_cast<int>(list.size()) >= maximum) break;
+    for (const AccessibilityElement& child : childElements(element, error, std::size_t(std::max(0, maximum))))
         list.emplace_back(child);
-    }
     if (error != AccessibilityError::success) return {error, {}};
     return {AccessibilityError::success, list};
 }
@@ -374,6 +404,7 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::hit(const Accessibil
     if (!window.value) return {window.error, {}};
     AccessibilityElement current = std::get<AccessibilityElement>(*window.value);
     for (int depth = 0; depth < 32; ++depth) {
+        if (!mayCallFurther()) return {AccessibilityError::cannotComplete, {}};
         const Reply reply = call(current, componentInterface, QStringLiteral("GetAccessibleAtPoint"), "(so)",
                                  {static_cast<int>(point.x()), static_cast<int>(point.y()), 0u});
         if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty()) break;

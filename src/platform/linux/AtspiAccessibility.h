@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace velmora {
 
@@ -37,6 +38,10 @@ public:
                                                 QPointF point) override;
     AccessibilityError enableAccessibility(const AccessibilityElement& application,
                                            const QString& name) override;
+    void setFurtherCalls(std::function<std::optional<float>()> nextCall) override;
+
+    // The children read from one answer: an application may list any number.
+    static constexpr std::size_t maxChildrenRead = 256;
 
     // "bus-name|/object/path" <-> element parts.
     static QString address(const QString& service, const QString& path);
@@ -63,12 +68,17 @@ private:
     // no text (toolkits answer so for interfaces an object lacks).
     AccessibilityError textError(const AccessibilityElement& element, AccessibilityError error);
     std::vector<AccessibilityElement> childElements(const AccessibilityElement& element,
-                                                    AccessibilityError& error);
+                                                    AccessibilityError& error,
+                                                    std::size_t maximum = maxChildrenRead);
+    // Whether a further question of one answer may be asked, its time-out set.
+    bool mayCallFurther();
 
     std::mutex mutex_;
     std::optional<QString> busAddress_;
     QString connectionName_;
     std::atomic<int> timeoutMs_{40};
+    std::function<std::optional<float>()> furtherCalls_;
+    std::thread::id furtherCallsThread_;
 };
 
 } // namespace velmora

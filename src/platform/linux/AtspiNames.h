@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -25,16 +26,18 @@ constexpr int stateShowing = 25;
 constexpr int stateMultiLine = 17;
 constexpr int stateVisible = 30;
 
-// An a(so) reply: the (service, object path) references of elements; nothing for another signature.
-// A reference with an invalid bus name or path is left out (any application can answer one).
-inline std::vector<std::pair<QString, QString>> readObjectReferences(const QVariant& value) {
+// An a(so) reply: the (service, object path) references of elements, the first `maximum` of them;
+// nothing for another signature. A reference with an invalid bus name or path is left out (any
+// application can answer one).
+inline std::vector<std::pair<QString, QString>>
+readObjectReferences(const QVariant& value, qsizetype maximum = std::numeric_limits<qsizetype>::max()) {
     std::vector<std::pair<QString, QString>> references;
     const QString what = QStringLiteral("AT-SPI GetChildren");
     const auto checked = checkedDBusValue(value, "a(so)", what);
     if (!checked) return references;
     const auto argument = checked->value<QDBusArgument>();
     argument.beginArray();
-    while (!argument.atEnd()) {
+    while (!argument.atEnd() && qsizetype(references.size()) < maximum) {
         QString service;
         QDBusObjectPath path;
         argument.beginStructure();

@@ -116,7 +116,7 @@ void FcitxInputSourceSelector::observeSourcesChanged(std::function<void()> obser
     notice_.reset();
     if (!observer) return;
     notice_ = std::make_unique<DBusChangeNotice>(bus_, QString::fromLatin1(service), std::move(observer));
-    notice_->listen(kPath, kInterface, QStringLiteral("InputMethodGroupsChanged"));
+    notice_->listen(kPath, kInterface, QStringLiteral("InputMethodGroupsChanged"), "");
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/UserDefaults.h"
+#include "core_kit/AtomicFileWrite.h"
 #include "platform/linux/X11SharedDisplay.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -186,11 +186,9 @@ void X11PointerServices::Originals::save() const {
     for (const auto& [key, value] : values)
         object.insert(key, double(value));
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0 || !out.commit())
+    if (const auto failure = writeFileAtomically(file, QJsonDocument(object).toJson(QJsonDocument::Compact)))
         logError(QStringLiteral("[PointerSpeed] Could not keep the desktop's pointer speeds in %1: %2")
-                     .arg(file, out.errorString()));
+                     .arg(file, failure->detail));
 }
 
 X11PointerServices::X11PointerServices(const QByteArray& displayName, QString originalsFile)

@@ -1,11 +1,12 @@
 #include "platform/linux/XdgAutostartLoginItem.h"
 
+#include "core/AppLog.h"
 #include "core/StartupFile.h"
+#include "core_kit/AtomicFileWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace velmora {
@@ -71,10 +72,8 @@ void XdgAutostartLoginItem::enable() {
         throw LoginItemError(QStringLiteral("The program path cannot be written to an autostart entry."));
     if (!QDir().mkpath(autostartDirectory()))
         throw LoginItemError(QStringLiteral("Cannot create the folder %1.").arg(autostartDirectory()));
-    QSaveFile file(entryPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw LoginItemError(QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString()));
-    QTextStream out(&file);
+    QByteArray entry;
+    QTextStream out(&entry);
     out << "[Desktop Entry]\n"
         << "Type=Application\n"
         << "Name=Velmora\n"
@@ -82,8 +81,12 @@ void XdgAutostartLoginItem::enable() {
         << "Terminal=false\n"
         << "X-GNOME-Autostart-enabled=true\n";
     out.flush();
-    if (!file.commit())
-        throw LoginItemError(QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString()));
+    if (const auto failure = writeFileAtomically(entryPath(), entry)) {
+        logError(QStringLiteral("[LoginItem] cannot write %1: %2").arg(entryPath(), failure->detail));
+        throw LoginItemError(QCoreApplication::translate("velmora::XdgAutostartLoginItem",
+                                                         "The autostart entry could not be written: %1.")
+                                 .arg(fileWriteCause(*failure)));
+    }
 }
 
 void XdgAutostartLoginItem::disable() {

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -145,49 +144,50 @@ bool isBlank(QByteArrayView line) {
     return true;
 }
 
-// The fence a line opens or closes ("```", "~~~~"): its character and length.
-std::optional<std::pair<char, qsizetype>> fenceOf(QByteArrayView line) {
-    qsizetype i = 0;
-    while (i < line.size() && i < 3 && line[i] == ' ')
-        ++i;
-    if (i == line.size() || (line[i] != '`' && line[i] != '~')) return std::nullopt;
-    const char mark = line[i];
-    qsizetype length = 0;
-    while (i + length < line.size() && line[i + length] == mark)
-        ++length;
-    if (length < 3) return std::nullopt;
-    return std::pair{mark, length};
-}
-
-// The cells of a table's delimiter row ("| --- | :-: |"), 0 for any other line. Cells are counted
-// between pipes without checking each one, which counts a few lines that are no tables: too many,
-// never too few.
-int delimiterCells(QByteArrayView line) {
-    line = line.trimmed();
+// Whether a line could be a table's delimiter row ("| --- | :-: |") in any container: besides the
+// row's own characters it may hold block quote and list markers, and every control character is taken
+// for a possible separator. A looser test than cmark's only counts more cells, never fewer.
+bool couldDelimitTable(QByteArrayView line) {
     bool dash = false;
-    bool pipe = false;
     for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
         if (c == '-')
             dash = true;
-        else if (c == '|')
-            pipe = true;
-        else if (c != ':' && c != ' ' && c != '\t')
-            return 0;
+        else if (byte >= 0x80 ||
+                 (byte > ' ' && byte != 0x7f && !QByteArrayView("|:>*+.)0123456789").contains(c)))
+            return false;
     }
-    if (!dash || !pipe) return 0;
-    if (line.startsWith('|')) line = line.sliced(1);
-    if (line.endsWith('|')) line = line.chopped(1);
-    return static_cast<int>(line.count('|')) + 1;
+    return dash;
+}
+
+// The most cells cmark can read in a table row: one more than its pipes, less an opening pipe (after
+// spaces only) and a closing one (before white space only). Escaped pipes count as pipes.
+qsizetype mostCells(QByteArrayView line) {
+    const qsizetype pipes = line.count('|');
+    if (pipes == 0) return 0;
+    qsizetype first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+        ++first;
+    qsizetype last = line.size() - 1;
+    while (last > first && QByteArrayView(" \t\v\f").contains(line[last]))
+        --last;
+    const bool opening = line[first] == '|';
+    const bool closing = line[last] == '|' && last > first;
+    return std::max<qsizetype>(1, pipes + 1 - opening - closing);
 }
 
 // How many leading bytes of the Markdown stay within the budget: up to the line where a table gets
 // too wide (its header line) or a table or all of them too many cells, or the text too long.
+// The scan does not follow cmark's block rules (fences, quotes, lists, indentation): any line could
+// head a table whose delimiter row is the next line, a table is no wider than either line may have
+// cells, and every row up to a blank line (which ends any table) is charged the widest table
+// that could have begun since. What cmark reads is then at most what the scan counted.
 qsizetype affordableLength(QByteArrayView text, const QyroMarkdownBudget& budget) {
-    std::optional<std::pair<char, qsizetype>> fence;
-    qsizetype previous = -1; // start of the line before, when it could head a table
-    qsizetype columns = 0;   // of the table being read; 0 outside tables
-    qsizetype cells = 0;     // of all tables
-    qsizetype tableCells = 0;
+    qsizetype previous = -1;     // start of the line before, while no blank line came between
+    qsizetype previousCells = 0; // the cells it may hold as a row
+    qsizetype columns = 0;       // the widest table that may be open; 0 when none may
+    qsizetype cells = 0;         // of all tables
+    qsizetype tableCells = 0;    // since the first table that may be open began
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = start;
@@ -198,43 +198,28 @@ qsizetype affordableLength(QByteArrayView text, const QyroMarkdownBudget& budget
         const qsizetype lineStart = start;
         start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
 
-        if (fence) {
-            const auto closing = fenceOf(line);
-            if (closing && closing->first == fence->first && closing->second >= fence->second &&
-                isBlank(line.sliced(line.indexOf(fence->first) + closing->second)))
-                fence.reset();
-            continue;
-        }
         if (isBlank(line)) {
             previous = -1;
             columns = 0;
             continue;
         }
-        if (const auto opening = fenceOf(line)) {
-            fence = opening;
-            previous = -1;
-            columns = 0;
-            continue;
+        const qsizetype lineCells = mostCells(line);
+        bool begins = false; // a table may begin here, its header the line before
+        if (previous >= 0 && lineCells > 0 && previousCells > 0 && couldDelimitTable(line)) {
+            const qsizetype width = std::min(lineCells, previousCells);
+            if (width > budget.maxTableColumns) return previous;
+            begins = columns == 0;
+            if (begins) tableCells = 0;
+            columns = std::max(columns, width);
         }
-        if (columns > 0) { // a row, padded to the header's width
+        if (columns > 0) { // the header, or a row padded to the header's width
             cells += columns;
             tableCells += columns;
-            if (cells > budget.maxTableCells || tableCells > budget.maxCellsPerTable) return lineStart;
-            continue;
-        }
-        if (previous >= 0) {
-            if (const int width = delimiterCells(line); width > 0) {
-                cells += width;
-                tableCells = width;
-                if (width > budget.maxTableColumns || cells > budget.maxTableCells ||
-                    tableCells > budget.maxCellsPerTable)
-                    return previous;
-                columns = width;
-                previous = -1;
-                continue;
-            }
+            if (cells > budget.maxTableCells || tableCells > budget.maxCellsPerTable)
+                return begins ? previous : lineStart;
         }
         previous = lineStart;
+        previousCells = lineCells;
     }
     return text.size();
 }
@@ -356,24 +341,32 @@ void QyroResultView::showText(const QString& text, QyroResultRenderMode mode) {
     colours.setColor(QPalette::Link, SettingsPalette::color(PaletteColor::accent));
     setPalette(colours);
     if (text == text_ && mode == mode_ && !document()->isEmpty()) return;
+    // While streaming, the new text usually only grows: append the new piece instead of laying out
+    // the whole text again (after the steps still owed to the text before, if any).
+    if (mode == QyroResultRenderMode::plainText && mode_ == QyroResultRenderMode::plainText &&
+        !text_.isEmpty() && text.startsWith(text_)) {
+        const QStringView piece = QStringView(text).sliced(text_.size());
+        if (isRendering())
+            pendingText_ += piece;
+        else
+            appendPlainText(piece, QTextCharFormat());
+        text_ = text;
+        return;
+    }
     ++generation_;
     pendingHtml_.clear();
     pendingText_.clear();
     pendingTextAt_ = 0;
     noteShown_ = false;
-    // While streaming, the new text usually only grows: append the new piece instead of laying out
-    // the whole text again.
-    if (mode == QyroResultRenderMode::plainText && mode_ == QyroResultRenderMode::plainText &&
-        !text_.isEmpty() && text.startsWith(text_)) {
-        QString piece = text.mid(text_.size());
-        // A CR LF split between two pieces is one line end, as it is in the whole text.
-        if (text_.endsWith(u'\r') && piece.startsWith(u'\n')) piece.remove(0, 1);
-        QTextCursor cursor(document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(piece);
-    } else if (mode == QyroResultRenderMode::plainText) {
-        setPlainText(text);
+    if (mode == QyroResultRenderMode::plainText) {
+        // A step at a time as the rest beyond a Markdown budget is, without its note.
+        clear();
+        endsInCarriageReturn_ = false;
+        noteShown_ = true;
+        pendingText_ = text;
+        renderStep();
     } else {
+        endsInCarriageReturn_ = false;
         const QString body = SettingsPalette::system(SystemColor::label).name();
         const QString codeFill = SettingsPalette::withAlpha(SettingsPalette::system(SystemColor::label), 0.04)
                                      .name(QColor::HexArgb);
@@ -445,11 +438,10 @@ void QyroResultView::renderStep() {
             note.setForeground(SettingsPalette::system(SystemColor::secondaryLabel));
             cursor.insertText(tr("The rest is too large to format and is shown as plain text."), note);
             cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            endsInCarriageReturn_ = false;
         }
-        qsizetype take = std::min(budget_.stepTextCharacters, pendingText_.size() - pendingTextAt_);
-        const qsizetype end = pendingTextAt_ + take;
-        if (end < pendingText_.size() && pendingText_[end - 1] == u'\r' && pendingText_[end] == u'\n') ++take;
-        cursor.insertText(pendingText_.sliced(pendingTextAt_, take), QTextCharFormat());
+        const qsizetype take = std::min(budget_.stepTextCharacters, pendingText_.size() - pendingTextAt_);
+        appendPlainText(QStringView(pendingText_).sliced(pendingTextAt_, take), QTextCharFormat());
         pendingTextAt_ += take;
         if (pendingTextAt_ == pendingText_.size()) {
             pendingText_.clear();
@@ -457,6 +449,32 @@ void QyroResultView::renderStep() {
         }
     }
     if (isRendering()) scheduleStep();
+}
+
+void QyroResultView::appendPlainText(QStringView piece, const QTextCharFormat& format) {
+    // A CR LF split between two pieces is one line end, as it is in the whole text.
+    if (endsInCarriageReturn_ && piece.startsWith(u'\n')) piece = piece.sliced(1);
+    if (piece.isEmpty()) return;
+    endsInCarriageReturn_ = piece.endsWith(u'\r');
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    // Qt lays a paragraph out whole at every change, so none grows beyond a bound: a line longer than
+    // that is broken after a space past three quarters of it, or at the bound within a word.
+    const qsizetype hard = std::max<qsizetype>(budget_.plainParagraphCharacters, 2);
+    const qsizetype soft = hard - hard / 4;
+    qsizetype run = cursor.block().length() - 1;
+    QString text;
+    text.reserve(piece.size() + piece.size() / soft + 1);
+    for (const QChar c : piece) {
+        text += c;
+        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator) {
+            run = 0;
+        } else if ((++run >= soft && (c == u' ' || c == u'\t')) || (run >= hard && !c.isHighSurrogate())) {
+            text += u'\n';
+            run = 0;
+        }
+    }
+    cursor.insertText(text, format);
 }
 
 QVariant QyroResultView::loadResource(int type, const QUrl& name) {

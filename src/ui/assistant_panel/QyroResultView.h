@@ -29,6 +29,8 @@ struct QyroMarkdownBudget {
     qsizetype maxBlockHtmlBytes = 24 * 1024;
     qsizetype stepHtmlBytes = 8 * 1024;
     qsizetype stepTextCharacters = 4 * 1024;
+    // Plain text is laid out a paragraph at a time: a longer line is shown broken into paragraphs.
+    qsizetype plainParagraphCharacters = 2 * 1024;
 };
 
 // A result rendered within a budget: the HTML of its leading part in steps of whole top-level
@@ -50,10 +52,11 @@ class QyroResultView final : public QTextBrowser {
 public:
     explicit QyroResultView(QWidget* parent = nullptr);
 
-    // Markdown is rendered within `budget()`, a step per turn of the event loop after the first.
+    // Markdown is rendered within `budget()`; it and plain text are taken in a step per turn of the
+    // event loop after the first.
     void showText(const QString& text, QyroResultRenderMode mode);
     QyroResultRenderMode renderMode() const { return mode_; }
-    // Whether steps of a Markdown rendering are still to come.
+    // Whether steps of the text are still to come.
     bool isRendering() const { return !pendingHtml_.isEmpty() || pendingTextAt_ < pendingText_.size(); }
     const QyroMarkdownBudget& budget() const { return budget_; }
     void setBudget(const QyroMarkdownBudget& budget) { budget_ = budget; }
@@ -67,6 +70,7 @@ protected:
 
 private:
     void renderStep();
+    void appendPlainText(QStringView piece, const QTextCharFormat& format);
     void scheduleStep();
     QTextBlockFormat firstBlockFormat(const QString& html) const;
 
@@ -78,7 +82,8 @@ private:
     QString pendingText_;     // then the plain text beyond the budget, from `pendingTextAt_` on
     qsizetype pendingTextAt_ = 0;
     bool noteShown_ = false;
-    quint64 generation_ = 0; // a step of an older text drops itself
+    bool endsInCarriageReturn_ = false; // of the plain text appended last
+    quint64 generation_ = 0;            // a step of an older text drops itself
 };
 
 } // namespace velmora

@@ -9,9 +9,13 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QShowEvent>
+#include <QStringListModel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -27,6 +31,25 @@ QLabel* previewLabel(const QString& text, FontRole role = FontRole::detail, bool
         label->setPalette(palette);
     }
     return label;
+}
+
+// A list of any length, laid out only where it shows: a file can name thousands of items.
+QListView* previewList(const QStringList& lines, const QString& name) {
+    auto* list = new QListView;
+    list->setObjectName(name);
+    list->setModel(new QStringListModel(lines, list));
+    list->setFont(SettingsFont::font(FontRole::detail));
+    list->setUniformItemSizes(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setFrameShape(QFrame::NoFrame);
+    list->viewport()->setAutoFillBackground(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
+    const int rows = static_cast<int>(std::min<qsizetype>(lines.size(), 8));
+    list->setFixedHeight(rows * QFontMetrics(list->font()).lineSpacing() + 2 * list->frameWidth() + 2);
+    return list;
 }
 
 QString previewIdentity(const MouseConfigTransfer::DeviceIdentity& identity) {
@@ -105,7 +128,7 @@ MouseImportPreviewView::MouseImportPreviewView(const MouseConfigImporter::Import
         }
     if (!skipped.isEmpty()) {
         layout->addWidget(previewLabel(tr("Skipped"), FontRole::detail, true));
-        layout->addWidget(previewLabel(skipped.join(QLatin1Char('\n'))));
+        layout->addWidget(previewList(skipped, QStringLiteral("mouseImportSkipped")));
     }
     if (!preview.needsConfirmation.empty()) {
         QStringList runnable;
@@ -113,7 +136,7 @@ MouseImportPreviewView::MouseImportPreviewView(const MouseConfigImporter::Import
             runnable << QStringLiteral("• ") + line;
         layout->addWidget(
             previewLabel(tr("These actions run scripts, shortcuts or programs:"), FontRole::detail));
-        layout->addWidget(previewLabel(runnable.join(QLatin1Char('\n'))));
+        layout->addWidget(previewList(runnable, QStringLiteral("mouseImportRunnable")));
         confirmation_ = new QCheckBox(tr("I trust this file; allow these actions"));
         confirmation_->setFont(SettingsFont::font(FontRole::detail));
         connect(confirmation_, &QCheckBox::toggled, this, &MouseImportPreviewView::updateButtons);

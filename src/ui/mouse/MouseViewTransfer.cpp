@@ -4,6 +4,7 @@
 #include "actions/AppGestureOverrideStore.h"
 #include "core/AppLog.h"
 #include "core/SettingsStore.h"
+#include "core_kit/AtomicFileWrite.h"
 #include "devices/MouseDeviceRepository.h"
 #include "devices/MouseProfileSlots.h"
 #include "mouse_config/MouseConfigTransfer.h"
@@ -38,7 +39,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -63,11 +63,11 @@ void MouseView::exportConfiguration() {
         MouseConfigTransfer::makeBundle(*device, services_.context(), services_.appVersion(), now);
     const auto path = services_.chooseExportFile(MouseConfigTransfer::suggestedFileName(*device, now));
     if (!path) return;
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(MouseConfigTransfer::encode(bundle)) < 0 ||
-        !file.commit()) {
-        alert(tr("Export failed"), file.errorString());
-        return;
+    if (const auto failure = writeFileAtomically(*path, MouseConfigTransfer::encode(bundle))) {
+        logError(QStringLiteral("Mouse configuration not exported to ") + *path + QStringLiteral(": ") +
+                 failure->detail);
+        alert(tr("Export failed"),
+              tr("The configuration could not be saved: %1.").arg(fileWriteCause(*failure)));
     }
 }
 

@@ -274,9 +274,9 @@ QWidget* GeneralPage::generalContent() {
     stack->addWidget(control);
 
     auto* startup = new SettingsCardSection(tr("STARTUP & VISIBILITY"));
-    startup->addWidget(new SettingsToggleRow(
-        tr("Launch at Login"), tr("Start Velmora automatically after signing in"),
-        services_.isLaunchAtLogin(), [this](bool on) { services_.setLaunchAtLogin(on); }));
+    startup->addWidget(
+        new SettingsToggleRow(tr("Launch at Login"), tr("Start Velmora automatically after signing in"),
+                              services_.isLaunchAtLogin(), [this](bool on) { setLaunchAtLogin(on); }));
     startup->addDivider();
     auto* menuBar = new SettingsToggleRow(
         tr("Show Tray Icon"),
@@ -364,6 +364,17 @@ void GeneralPage::confirmMenuBarIconVisibility(bool visible) {
         services_.postMenuBarVisibilityChanged();
     }
     refresh(); // a cancelled hide shows the switch on again
+}
+
+void GeneralPage::setLaunchAtLogin(bool on) {
+    const auto failure = services_.setLaunchAtLogin(on);
+    if (!failure) return;
+    AlertRequest request;
+    request.message = on ? tr("Velmora can't start at login") : tr("Velmora still starts at login");
+    request.informativeText = *failure;
+    request.style = AlertStyle::warning;
+    request.buttons = {tr("OK")};
+    services_.alerts().runModal(request);
 }
 
 QWidget* GeneralPage::permissionsContent() {

@@ -51,6 +51,8 @@ public:
 
     // The write side of "Show Menu Bar Icon": hiding asks first.
     void confirmMenuBarIconVisibility(bool visible);
+    // Asks the system; a change that did not take is said in an alert.
+    void setLaunchAtLogin(bool on);
     void openSupportEmail();
     void refresh();
 

@@ -58,7 +58,8 @@ public:
 
     // The state read back from the system after the last change.
     virtual bool isLaunchAtLogin() const = 0;
-    virtual void setLaunchAtLogin(bool enabled) = 0;
+    // Why the change did not take, in the user's words; nothing when it did.
+    virtual std::optional<QString> setLaunchAtLogin(bool enabled) = 0;
 
     // Whether updates come through the program's own feed (else the distribution's packages bring
     // them, and there is nothing to check).
@@ -75,6 +76,10 @@ public:
     // say (an X11 session serves both itself).
     virtual std::optional<DesktopServiceState> globalShortcutsState() const { return std::nullopt; }
     virtual std::optional<DesktopServiceState> frontmostApplicationState() const { return std::nullopt; }
+
+    // That changes are not kept now (the store could not be opened for writing) and why, in a user's
+    // words; empty when they are kept.
+    virtual QString changesNotKeptReason() const { return {}; }
 
     // One tap of the hidden diagnostics switch (three within 2 s flip it).
     virtual void registerDiagnosticsTap() = 0;

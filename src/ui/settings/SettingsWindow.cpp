@@ -3,6 +3,7 @@
 #include "core/UserDefaults.h"
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/SettingsSmallButton.h"
+#include "ui/kit/SettingsStatusViews.h"
 #include "ui/kit/WheelFocusGuard.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 #include "ui/settings/SettingsServices.h"
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -30,7 +33,12 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsDraftCoordina
     toolbar->setFixedHeight(toolbarHeight);
     auto* toolbarLayout = hbox(toolbar, 0);
     toolbarLayout->setContentsMargins(12, 0, 12, 0);
-    toolbarLayout->addStretch(1);
+    storageNotice_ =
+        new ThemedLabel(QString(), FontRole::detail, statusToneColor(SettingsStatusTone::warning));
+    storageNotice_->setObjectName(QStringLiteral("VelmoraSettingsStorageNotice"));
+    storageNotice_->setElidedSingleLine();
+    toolbarLayout->addWidget(storageNotice_, 1, Qt::AlignVCenter);
+    toolbarLayout->addStretch(0);
     enabledButton_ = new SettingsSmallButton(tr("Pause"), SettingsSmallButtonKind::secondary);
     enabledButton_->setObjectName(QStringLiteral("VelmoraSettingsEnabled"));
     enabledButton_->setSymbol(QStringLiteral("pause.fill"));
@@ -56,6 +64,19 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsDraftCoordina
     connect(&services_, &SettingsServices::changed, this, &SettingsWindow::updateEnabledButton);
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });
     updateEnabledButton();
+    if (const auto problem = defaults_.writeProblem()) settingsWriteProblem_ = *problem;
+    // Emitted on the writing thread: queued to this one.
+    connect(&defaults_, &UserDefaults::writeFailed, this, [this](const QString& cause) {
+        settingsWriteProblem_ = cause;
+        updateStorageNotice();
+    });
+    connect(&defaults_, &UserDefaults::valueChanged, this, [this] {
+        if (defaults_.writeProblem()) return;
+        settingsWriteProblem_.clear();
+        updateStorageNotice();
+    });
+    connect(&services_, &SettingsServices::changed, this, &SettingsWindow::updateStorageNotice);
+    updateStorageNotice();
     restoreFrame();
 }
 
@@ -123,8 +144,54 @@ void SettingsWindow::returnFocusToPage() {
     enabledButton_->clearFocus();
 }
 
+QString SettingsWindow::storageNotice() const {
+    return storageNotice_->text();
+}
+
+void SettingsWindow::updateStorageNotice() {
+    QString text = services_.changesNotKeptReason();
+    if (text.isEmpty() && !settingsWriteProblem_.isEmpty())
+        text = tr("Your settings could not be saved: %1.").arg(settingsWriteProblem_);
+    storageNotice_->setText(text);
+    storageNotice_->setVisible(!text.isEmpty());
+}
+
+QRect SettingsWindow::frameOnScreens(const QRect& frame, const std::vector<QRect>& screens) {
+    if (screens.empty()) return frame;
+    for (const QRect& screen : screens)
+        if (screen.contains(frame)) return frame;
+    const auto overlap = [&](const QRect& screen) {
+        const QRect common = screen.intersected(frame);
+        return qint64(common.width()) * common.height();
+    };
+    const auto distance = [&](const QRect& screen) {
+        const QPoint d = screen.center() - frame.center();
+        return qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+    };
+    const QRect* target = &screens.front();
+    for (const QRect& screen : screens) {
+        const qint64 a = overlap(screen), b = overlap(*target);
+        if (a > b || (a == b && a == 0 && distance(screen) < distance(*target))) target = &screen;
+    }
+    // A frame larger than the screen keeps its size with its top left corner (the title bar) on it.
+    const int x = std::max(target->left(), std::min(frame.x(), target->right() - frame.width() + 1));
+    const int y = std::max(target->top(), std::min(frame.y(), target->bottom() - frame.height() + 1));
+    return {QPoint(x, y), frame.size()};
+}
+
+// A frame saved or left on a screen since removed would open the window where nobody sees it.
+void SettingsWindow::placeOnVisibleScreen() {
+    std::vector<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back(screen->availableGeometry());
+    const QRect frame = frameGeometry();
+    const QRect placed = frameOnScreens(frame, screens);
+    if (placed != frame) move(placed.topLeft());
+}
+
 void SettingsWindow::makeKeyAndOrderFront() {
     if (isMinimized()) showNormal();
+    placeOnVisibleScreen();
     show();
     raise();
     activateWindow();

@@ -3,6 +3,7 @@
 #include "ui/settings/SettingsWindowCoordinator.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <vector>
@@ -13,6 +14,7 @@ class SettingsDraftCoordinator;
 class SettingsServices;
 class SettingsShellView;
 class SettingsSmallButton;
+class ThemedLabel;
 class UserDefaults;
 
 // The settings window: a toolbar strip with the Pause/Resume button of the master switch over the
@@ -40,6 +42,11 @@ public:
     void updateEnabledButton();
     // The first control of the page's view that the keyboard reaches; null when it has none.
     static QWidget* firstControl(QWidget* root);
+    // `frame` moved to lie whole on one of `screens` (their available areas): it stays where it is when
+    // one holds it, else it goes onto the screen it overlaps most, or the nearest one.
+    static QRect frameOnScreens(const QRect& frame, const std::vector<QRect>& screens);
+    // Why changes are not kept now, shown over the pages; empty when they are.
+    QString storageNotice() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,12 +59,16 @@ private:
 
     void restoreFrame();
     void saveFrame();
+    void placeOnVisibleScreen();
+    void updateStorageNotice();
 
     SettingsServices& services_;
     SettingsDraftCoordinator& drafts_;
     UserDefaults& defaults_;
     SettingsShellView* shell_ = nullptr;
     SettingsSmallButton* enabledButton_ = nullptr;
+    ThemedLabel* storageNotice_ = nullptr;
+    QString settingsWriteProblem_; // the last failed write of the settings file, in the user's words
     std::function<void()> onWillClose_;
     bool programmaticClose_ = false;
     // The focused control inside the shell and its ancestors, nearest first.

@@ -1,6 +1,7 @@
 #include "ui/assistant_panel/QyroResultView.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace velmora;
 
@@ -105,7 +107,9 @@ TEST(QyroMarkdownBudget, TablesTooWideOrTooLargeAndOverlongTextEndTheRenderedPar
         {"a table one column too wide", wideTable(budget.maxTableColumns + 1, 2),
          wideTable(budget.maxTableColumns + 1, 2), false},
         {"text before a 1,000-column table", intro + wideTable(1000, 4000), wideTable(1000, 4000), true},
-        {"a wide table in a fenced code block is code", intro + fencedWide, {}, true},
+        // The scan does not follow fences (a line cmark reads otherwise would let a real table pass):
+        // what looks like a wide table ends the rendered part even in code.
+        {"a wide table in a fenced code block", intro + fencedWide, fencedWide.mid(4), true},
         {"tables whose padded rows pass the cell limit", manyTables, manyTables.mid(fitting.size()), true},
         {"a table with too many cells", longTable, longTableRest, true},
     };
@@ -131,6 +135,95 @@ TEST(QyroMarkdownBudget, TablesTooWideOrTooLargeAndOverlongTextEndTheRenderedPar
     EXPECT_FALSE(overlong.plainRest.isEmpty());
     EXPECT_TRUE(overlong.plainRest.startsWith(QLatin1String("word"))) << "cut at a line's start";
     EXPECT_LE(longText.size() - overlong.plainRest.size(), budget.maxMarkdownBytes);
+}
+
+// Tables cmark reads where a scan following its own line rules would not: in a block quote or a list
+// item, after a backtick line that is no fence (its info string holds a backtick), with a vertical tab
+// or form feed in the delimiter row, after a pair of lines of differing widths. None of them is
+// rendered beyond the budget.
+TEST(QyroMarkdownBudget, TablesHiddenFromALineScanStayWithinTheBudget) {
+    const QyroMarkdownBudget budget;
+    const auto table = [](int columns, int rows, const QString& linePrefix, const QString& delimiterCell) {
+        QString text = linePrefix + u'|';
+        for (int i = 0; i < columns; ++i)
+            text += QStringLiteral("h|");
+        text += u'\n' + linePrefix + u'|';
+        for (int i = 0; i < columns; ++i)
+            text += delimiterCell + u'|';
+        text += u'\n';
+        for (int i = 0; i < rows; ++i)
+            text += linePrefix + QStringLiteral("|x\n");
+        return text;
+    };
+    const auto plain = [&](int columns, int rows) { return table(columns, rows, {}, QStringLiteral("-")); };
+    struct Case {
+        const char* name;
+        std::function<QString(int columns, int rows)> markdown;
+    };
+    const Case cases[] = {
+        {"in a block quote",
+         [&](int columns, int rows) {
+             return QStringLiteral("Intro\n\n") + table(columns, rows, QStringLiteral("> "), "-");
+         }},
+        {"in a list item in a quote",
+         [&](int columns, int rows) {
+             return QStringLiteral("> - ") + plain(columns, rows).replace(u'\n', QStringLiteral("\n>   "));
+         }},
+        {"indented in a list item",
+         [&](int columns, int rows) {
+             return QStringLiteral("1. item\n\n") + table(columns, rows, QStringLiteral("   "), "-");
+         }},
+        {"after a backtick line that opens no fence",
+         [&](int columns, int rows) { return QStringLiteral("``` a`b\n") + plain(columns, rows); }},
+        {"a vertical tab in the delimiter row",
+         [&](int columns, int rows) { return table(columns, rows, {}, QStringLiteral("-\v")); }},
+        {"a form feed in the delimiter row",
+         [&](int columns, int rows) { return table(columns, rows, {}, QStringLiteral("\f:-")); }},
+        {"after a pair of differing widths",
+         [&](int columns, int rows) { return QStringLiteral("|a|b|c|\n|-|-|\n") + plain(columns, rows); }},
+        {"rows ended by CR",
+         [&](int columns, int rows) { return plain(columns, rows).replace(u'\n', u'\r'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // cmark's own reading pads these: each is a real table.
+        EXPECT_EQ(qyroMarkdownToHtml(c.markdown(40, 3)).count(QStringLiteral("<td")), 120)
+            << "no table for cmark";
+        const QString markdown = c.markdown(1000, 3000);
+        QElapsedTimer clock;
+        clock.start();
+        const QyroBudgetedMarkdown rendered = qyroMarkdownWithinBudget(markdown, budget);
+        EXPECT_LT(clock.elapsed(), 2000);
+        ASSERT_FALSE(rendered.plainRest.isEmpty());
+        // What was handed to cmark, read by cmark alone: the budget holds for it whole, not only for
+        // the blocks whose HTML was small enough to show.
+        const QString parsed = markdown.first(markdown.size() - rendered.plainRest.size());
+        EXPECT_LE(qyroMarkdownToHtml(parsed).count(QRegularExpression("<t[dh][ >]")), budget.maxTableCells);
+        qsizetype cells = 0;
+        for (const QString& step : rendered.htmlSteps)
+            cells += step.count(QRegularExpression("<t[dh][ >]"));
+        EXPECT_LE(cells, budget.maxTableCells);
+        EXPECT_LE(cells, budget.maxCellsPerTable);
+    }
+}
+
+// Ordinary Markdown within the budget renders as cmark renders the whole text.
+TEST(QyroMarkdownBudget, OrdinaryMarkdownRendersWhole) {
+    const QString cases[] = {
+        QStringLiteral("| a | b |\n|---|:-:|\n| 1 | 2 |\n| 3 |\n\nAfter"),
+        QStringLiteral("> quoted **text**\n>\n> | a | b |\n> |---|---|\n> | 1 | 2 |\n\nOut"),
+        QStringLiteral("- item\n\n  | a | b |\n  | - | - |\n  | 1 | 2 |\n- next"),
+        QStringLiteral("```sh\nls | sort | uniq -c | sort -n | head\n```\n\ntext"),
+        QStringLiteral("```\n| a | b |\n|---|---|\n| 1 | 2 |\n```\n"),
+        QStringLiteral("~~~\ncode\n~~~\n\n1. one\n2. two\n\n---\n\n# Heading\n"),
+        QStringLiteral("| a | b |\r\n|---|---|\r\n| 1 | 2 |\r\n"),
+    };
+    for (const QString& markdown : cases) {
+        SCOPED_TRACE(markdown.toStdString());
+        const QyroBudgetedMarkdown rendered = qyroMarkdownWithinBudget(markdown);
+        EXPECT_TRUE(rendered.plainRest.isEmpty());
+        EXPECT_EQ(rendered.htmlSteps.join(u'\n').simplified(), qyroMarkdownToHtml(markdown).simplified());
+    }
 }
 
 // The view takes the rendered part and then the rest step by step; what it finally shows is the
@@ -204,4 +297,60 @@ TEST(QyroResultView, StreamedPiecesShowWhatTheWholeTextShows) {
     whole.showText(text, QyroResultRenderMode::plainText);
     EXPECT_EQ(streamed.toPlainText(), whole.toPlainText());
     EXPECT_EQ(streamed.document()->blockCount(), whole.document()->blockCount());
+}
+
+// Qt lays a paragraph out whole at every change: a long line, streamed or shown at once or beyond the
+// Markdown budget, is shown in paragraphs of a bounded length, broken after a space where it has one.
+TEST(QyroResultView, LongLinesAreShownInBoundedParagraphs) {
+    const QyroMarkdownBudget budget;
+    QString words;
+    while (words.size() < 10'000)
+        words += QStringLiteral("word ");
+    const QString word(10'000, u'w');
+    const auto longestBlock = [](const QTextDocument& document) {
+        int longest = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            longest = std::max(longest, block.length() - 1);
+        return longest;
+    };
+    for (const QString& line : {words, word, QStringLiteral("a\r") + word + QStringLiteral("\r\n") + words}) {
+        SCOPED_TRACE(line.left(12).toStdString());
+        QyroResultView whole;
+        whole.showText(line, QyroResultRenderMode::plainText);
+        EXPECT_TRUE(whole.isRendering()) << "a long text is taken in steps";
+        finishRendering(whole);
+        EXPECT_LE(longestBlock(*whole.document()), budget.plainParagraphCharacters);
+        QString shown = whole.toPlainText();
+        EXPECT_EQ(shown.remove(u'\n'), QString(line).remove(u'\r').remove(u'\n')) << "nothing lost";
+        if (line == words) {
+            for (QTextBlock block = whole.document()->begin(); block.next().isValid(); block = block.next())
+                EXPECT_TRUE(block.text().endsWith(u' ')) << "broken after a space";
+        }
+
+        QyroResultView streamed;
+        QString text;
+        for (qsizetype at = 0; at < line.size(); at += 333) {
+            text += line.mid(at, 333);
+            streamed.showText(text, QyroResultRenderMode::plainText);
+        }
+        EXPECT_EQ(streamed.toPlainText(), whole.toPlainText());
+    }
+    // Pieces streamed while steps are still owed follow them, a CR LF split between them one line end.
+    QyroResultView owed;
+    owed.showText(word, QyroResultRenderMode::plainText);
+    ASSERT_TRUE(owed.isRendering());
+    owed.showText(word + u'\r', QyroResultRenderMode::plainText);
+    owed.showText(word + QStringLiteral("\r\nend"), QyroResultRenderMode::plainText);
+    finishRendering(owed);
+    EXPECT_EQ(owed.toPlainText().remove(u'\n'), word + QStringLiteral("end"));
+    EXPECT_EQ(owed.document()->lastBlock().text(), "end");
+    EXPECT_EQ(owed.document()->lastBlock().previous().text(),
+              word.right(word.size() % budget.plainParagraphCharacters));
+
+    // Beyond the Markdown budget.
+    QyroResultView rest;
+    rest.showText(QString(budget.maxMarkdownBytes + 10, u'w'), QyroResultRenderMode::markdown);
+    finishRendering(rest);
+    EXPECT_TRUE(rest.toPlainText().contains(QLatin1String("shown as plain text")));
+    EXPECT_LE(longestBlock(*rest.document()), budget.plainParagraphCharacters);
 }

@@ -3,6 +3,8 @@
 #include "actions/ActionType.h"
 #include "devices/MouseDeviceRepository.h"
 #include "mouse_config/MouseConfigTransfer.h"
+#include "support/FullDisk.h"
+#include "support/LogWatch.h"
 #include "ui/kit/KeyboardFocusRing.h"
 #include "ui/kit/SettingsList.h"
 #include "ui/kit/SettingsSmallButton.h"
@@ -363,6 +365,32 @@ TEST_F(MousePage, ExportAndImportThroughThePreviewWindow) {
     EXPECT_EQ(services.reloads, 1);
 }
 
+// An export the full disk refuses: a new file is not left empty, an earlier export it was to replace is
+// kept byte for byte, and the alert says why in the user's words.
+TEST_F(MousePage, AnExportOnAFullDiskKeepsAnEarlierExportAndSaysTheDiskIsFull) {
+    velmora::testing::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+    const QString earlier = disk.filePath("earlier.json");
+    const QByteArray earlierBytes = "{\"an earlier export\": true}\n";
+    ASSERT_TRUE(velmora::testing::writeBytes(earlier, earlierBytes));
+    ASSERT_TRUE(disk.fill());
+    openPage();
+    for (const QString& path : {disk.filePath("new.json"), earlier}) {
+        SCOPED_TRACE(path.toStdString());
+        services.alertPresenter.shown.clear();
+        services.exportPath = path;
+        velmora::testing::LogWatch log;
+        click(find<QAbstractButton>("exportButton"));
+        ASSERT_EQ(services.alertPresenter.shown.size(), 1u);
+        EXPECT_EQ(services.alertPresenter.shown.back().message, "Export failed");
+        EXPECT_EQ(services.alertPresenter.shown.back().informativeText,
+                  "The configuration could not be saved: the disk is full.");
+        EXPECT_TRUE(log.contains("Mouse configuration not exported to " + path));
+    }
+    EXPECT_FALSE(QFile::exists(disk.filePath("new.json")));
+    EXPECT_EQ(velmora::testing::fileBytes(earlier), earlierBytes);
+}
+
 // Choosing a gesture rebuilds the columns: the gesture list stays where it was scrolled to, the chosen
 // row is the selected one, and a row reached with the keyboard keeps the focus.
 TEST_F(MousePage, OpeningAGestureKeepsTheListScrolledAndTheRowFocused) {
@@ -626,7 +654,7 @@ TEST_F(MousePage, AnActionTheDesktopCannotCarryOutIsDisabledWithItsReason) {
         }
         entry->trigger();
         EXPECT_EQ(panel()->actionMenuField()->text(),
-                  offered ? QStringLiteral("Window Overview") : QStringLiteral("Choose an action..."));
+                  offered ? QStringLiteral("Window Overview") : QStringLiteral("Choose an action…"));
         EXPECT_FALSE(panel()->unavailableNote()->isVisibleTo(panel()));
         // Without the Shortcuts tool its entry is left out rather than shown dead.
         EXPECT_EQ(menuEntry(panel()->actionMenuField()->menu(), "Shortcuts Tool") != nullptr, offered);

@@ -29,6 +29,7 @@ public:
         masterSwitch = on;
         emit changed();
     }
+    QString changesNotKeptReason() const override { return changesNotKept; }
     bool accessibilityGranted() const override { return accessibility; }
     bool inputMonitoringGranted() const override { return inputMonitoring; }
     // As the program words it where the mice cannot be read, in the language installed.
@@ -41,10 +42,12 @@ public:
     void openAccessibilitySettings() override { calls << "openAccessibilitySettings"; }
     void openInputMonitoringSettings() override { calls << "openInputMonitoringSettings"; }
     bool isLaunchAtLogin() const override { return launchAtLogin; }
-    void setLaunchAtLogin(bool enabled) override {
+    std::optional<QString> setLaunchAtLogin(bool enabled) override {
         calls << QStringLiteral("setLaunchAtLogin %1").arg(enabled);
         launchAtLogin = loginItemWorks ? enabled : false; // what the system holds afterwards
         emit changed();
+        if (loginItemWorks) return std::nullopt;
+        return QStringLiteral("The autostart entry could not be written: the disk is full.");
     }
     bool hasUpdateFeed() const override { return updateFeed; }
     qint64 sessionAutoSwitchCount() const override { return autoSwitches; }
@@ -73,6 +76,7 @@ public:
     LanguageManager languages;
     QString page = QStringLiteral("mouse");
     bool masterSwitch = true;
+    QString changesNotKept;
     bool accessibility = true;
     bool inputMonitoring = true;
     bool launchAtLogin = false;

@@ -234,6 +234,11 @@ TEST_F(GeneralPageFixture, LaunchAtLoginShowsWhatTheSystemHolds) {
         if (row->toggle()->accessibleName() == "Launch at Login" && row->isVisibleTo(content(page)))
             launch = row;
     EXPECT_FALSE(launch->toggle()->isChecked());
+    // And says why, in the user's words.
+    ASSERT_EQ(services.alertPresenter.shown.size(), 1u);
+    EXPECT_EQ(services.alertPresenter.shown.back().message, "Velmora can't start at login");
+    EXPECT_EQ(services.alertPresenter.shown.back().informativeText,
+              "The autostart entry could not be written: the disk is full.");
 }
 
 // A switch low on the page rebuilds the columns when it writes: the page stays where it was scrolled to.

@@ -1,4 +1,5 @@
 #include "FakeSettingsServices.h"
+#include "support/FullDisk.h"
 
 #include "core_kit/Clock.h"
 #include "ui/kit/SettingsSmallButton.h"
@@ -14,7 +15,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +210,95 @@ TEST_F(ShellFixture, WindowRestoresItsFrameAndFollowsTheMasterSwitch) {
     services.setMasterSwitchOn(true); // from the status menu
     EXPECT_EQ(button->text(), "Pause");
     EXPECT_EQ(button->width(), width);
+}
+
+} // namespace
+
+namespace {
+
+// Where the window goes when it is shown, for the screens left: one that holds the frame keeps it; a
+// frame on a screen since removed goes whole onto the one it overlaps most, else the nearest.
+TEST(SettingsWindowPlacement, AFrameIsPutWholeOnARemainingScreen) {
+    const QRect left(0, 0, 1280, 800), right(1280, 0, 1920, 1080), below(0, 800, 1280, 1024);
+    const struct {
+        const char* name;
+        QRect frame;
+        std::vector<QRect> screens;
+        QRect placed;
+    } cases[] = {
+        {"on its screen: kept", {100, 80, 924, 588}, {left, right}, {100, 80, 924, 588}},
+        {"on the second screen: kept", {1500, 100, 924, 588}, {left, right}, {1500, 100, 924, 588}},
+        {"its screen unplugged: onto the one left", {1500, 100, 924, 588}, {left}, {356, 100, 924, 588}},
+        {"across two screens: onto the one it overlaps most",
+         {1000, 50, 924, 588},
+         {left, right},
+         {1280, 50, 924, 588}},
+        {"overlapping one a little: onto it", {1200, 700, 924, 588}, {left}, {356, 212, 924, 588}},
+        {"above every screen: onto the nearest", {-3000, -2000, 924, 588}, {right, left}, {0, 0, 924, 588}},
+        {"below the first screen, which is gone", {200, 1000, 924, 588}, {below}, {200, 1000, 924, 588}},
+        {"larger than the screen: its top left on it", {1500, 300, 1000, 900}, {left}, {280, 0, 1000, 900}},
+        {"no screen known: kept", {1500, 100, 924, 588}, {}, {1500, 100, 924, 588}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect placed = SettingsWindow::frameOnScreens(c.frame, c.screens);
+        EXPECT_EQ(placed, c.placed) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                    << placed.height();
+        if (c.placed.width() <= 1280 && c.placed.height() <= 800 && !c.screens.empty()) {
+            EXPECT_TRUE(std::any_of(c.screens.begin(), c.screens.end(),
+                                    [&](const QRect& screen) { return screen.contains(placed); }));
+        }
+    }
+}
+
+// A window closed while it stood on a screen since removed is brought back at its next showing, not
+// only when it is first built.
+TEST_F(ShellFixture, AWindowShownAgainAfterItsScreenWentIsBackOnTheScreen) {
+    SettingsWindow window(services, drafts, services.defaults);
+    window.makeKeyAndOrderFront();
+    window.QWidget::close();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window.move(screen.right() + 700, screen.top() + 40); // where the removed screen was
+    window.makeKeyAndOrderFront();
+    QCoreApplication::processEvents();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(screen.intersects(frame)) << frame.x() << "," << frame.y();
+    EXPECT_GE(frame.left(), screen.left());
+    EXPECT_GE(frame.top(), screen.top());
+    EXPECT_EQ(frame, SettingsWindow::frameOnScreens(frame, {screen}))
+        << "not as far on the screen as it fits";
+}
+
+// What the window says when changes are not kept: the store's reason first, else the settings file's.
+TEST_F(ShellFixture, TheWindowSaysWhenChangesCannotBeKeptAndWhy) {
+    velmora::testing::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+    UserDefaults defaults(disk.filePath("defaults.json"));
+    defaults.set("kept", true);
+    SettingsWindow window(services, drafts, defaults);
+    window.makeKeyAndOrderFront();
+    EXPECT_EQ(window.storageNotice(), "");
+    auto* notice = window.findChild<QWidget*>("VelmoraSettingsStorageNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->isVisible());
+
+    ASSERT_TRUE(disk.fill());
+    window.QWidget::close(); // writes the frame: the disk refuses it
+    window.makeKeyAndOrderFront();
+    EXPECT_EQ(window.storageNotice(), "Your settings could not be saved: the disk is full.");
+    EXPECT_TRUE(notice->isVisible());
+
+    services.changesNotKept =
+        "Changes can't be kept now: the disk is full. Your mappings keep working as saved.";
+    emit services.changed();
+    EXPECT_EQ(window.storageNotice(), services.changesNotKept);
+
+    services.changesNotKept.clear();
+    disk.empty();
+    defaults.set("after", 1);
+    emit services.changed();
+    EXPECT_EQ(window.storageNotice(), "");
+    EXPECT_FALSE(notice->isVisible());
 }
 
 } // namespace
