@@ -1924,6 +1924,13 @@
     </message>
 </context>
 <context>
+    <name>velmora::IBusInputSourceSelector</name>
+    <message>
+        <source>IBus runs, but it gives neither the engines set up in its settings nor its active engines.</source>
+        <translation>IBus berjalan, tetapi tidak memberikan mesin yang diatur di pengaturannya maupun mesin aktifnya.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>

@@ -1924,6 +1924,13 @@
     </message>
 </context>
 <context>
+    <name>velmora::IBusInputSourceSelector</name>
+    <message>
+        <source>IBus runs, but it gives neither the engines set up in its settings nor its active engines.</source>
+        <translation>IBus は動作していますが、設定に登録されたエンジンも有効なエンジンも返しません。</translation>
+    </message>
+</context>
+<context>
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>

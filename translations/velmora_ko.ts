@@ -1924,6 +1924,13 @@
     </message>
 </context>
 <context>
+    <name>velmora::IBusInputSourceSelector</name>
+    <message>
+        <source>IBus runs, but it gives neither the engines set up in its settings nor its active engines.</source>
+        <translation>IBus가 실행 중이지만 설정에 등록된 엔진도, 활성 엔진도 알려 주지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>

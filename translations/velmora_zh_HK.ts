@@ -1924,6 +1924,13 @@
     </message>
 </context>
 <context>
+    <name>velmora::IBusInputSourceSelector</name>
+    <message>
+        <source>IBus runs, but it gives neither the engines set up in its settings nor its active engines.</source>
+        <translation>IBus 正在運行，但既沒有提供其設定中配置的引擎，也沒有提供其使用中的引擎。</translation>
+    </message>
+</context>
+<context>
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>

@@ -1924,6 +1924,13 @@
     </message>
 </context>
 <context>
+    <name>velmora::IBusInputSourceSelector</name>
+    <message>
+        <source>IBus runs, but it gives neither the engines set up in its settings nor its active engines.</source>
+        <translation>IBus 正在运行，但既未给出其设置中配置的引擎，也未给出其活动引擎。</translation>
+    </message>
+</context>
+<context>
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>

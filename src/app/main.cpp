@@ -10,6 +10,7 @@
 #include "core_kit/Scheduler.h"
 #include "core_kit/SerialQueue.h"
 #include "devices/MouseDeviceDatabase.h"
+#include "input_sources/BrowserContextService.h"
 #include "platform/Platform.h"
 #include "platform/linux/EvdevInputServices.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
     // The start's thread may still be connecting the buses (a second launch hands over and ends at
     // once): its work uses the application object, which goes when this function returns.
     startQueue().waitUntilIdle();
+    // A browser's address may still be being read; the accessibility it reads through goes at exit.
+    BrowserContextService::waitForSharedReads();
     logInfo(QStringLiteral("Velmora quitting"));
     return status;
 }

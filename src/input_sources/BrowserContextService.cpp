@@ -17,14 +17,26 @@ BrowserContextService::~BrowserContextService() {
     deps_.scheduler.cancel(pendingRead_);
 }
 
+namespace {
+
+SerialQueue& sharedReadQueue() {
+    static SerialQueue* queue = new SerialQueue(QStringLiteral("com.velmora.browser-url-read"));
+    return *queue;
+}
+
+} // namespace
+
 BrowserContextService& BrowserContextService::shared() {
-    static SerialQueue* readQueue = new SerialQueue(QStringLiteral("com.velmora.browser-url-read"));
     static BrowserContextService* service = new BrowserContextService(
         Dependencies{*Platform::current().browserAccessibility, Scheduler::main(),
-                     [](std::function<void()> work) { readQueue->async(std::move(work)); },
+                     [](std::function<void()> work) { sharedReadQueue().async(std::move(work)); },
                      [](std::function<void()> work) { postToMain(std::move(work)); },
                      [](const QString& bundleID) { return BrowserURLReaderRegistry::reader(bundleID); }});
     return *service;
+}
+
+void BrowserContextService::waitForSharedReads() {
+    sharedReadQueue().waitUntilIdle();
 }
 
 void BrowserContextService::attach(const QString& bundleID, std::int64_t pid) {
@@ -115,21 +127,26 @@ BrowserContextService::ReadResult BrowserContextService::performRead(BrowserAcce
                                                                      const Attached& attached) {
     const auto window = accessibility.focusedWindow(attached.pid);
     if (!window) return {};
-    const auto withHost = [&](const QString& url, const AccessibleElement& element) -> ReadResult {
-        const auto host = hostFromURL(url);
+    const auto withHost = [&](const URLElement& found) -> ReadResult {
+        const auto host = hostFromURL(found.url);
         if (!host) return {};
-        return {BrowserContext{attached.bundleID, url, *host}, *window, element};
+        return {BrowserContext{attached.bundleID, found.url, *host}, *window, found};
     };
     if (!attached.reader->bypassesURLElementCache() && attached.cachedWindow && attached.cachedURLElement &&
         *attached.cachedWindow == *window) {
-        if (const auto url = urlString(accessibility, *attached.cachedURLElement))
-            return withHost(*url, *attached.cachedURLElement);
+        // A tab switched away from keeps its document, and its address, in the tree: off screen.
+        URLElement cached = *attached.cachedURLElement;
+        if (const auto url = urlString(accessibility, cached.element);
+            url && isOnScreen(accessibility, cached)) {
+            cached.url = *url;
+            return withHost(cached);
+        }
     }
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(int(readBudget * 1000));
     const auto found = attached.reader->findURLElement(accessibility, *window, deadline);
     if (!found) return {};
-    return withHost(found->url, found->element);
+    return withHost(*found);
 }
 
 void BrowserContextService::markNoContext(std::uint64_t token) {

@@ -45,6 +45,9 @@ public:
     ~BrowserContextService() override;
     // Over the platform's accessibility, the "com.velmora.browser-url-read" queue and the registry.
     static BrowserContextService& shared();
+    // Waits until no read of the shared service runs or waits to run: its reads use the platform's
+    // accessibility, which goes at exit.
+    static void waitForSharedReads();
 
     void attach(const QString& bundleID, std::int64_t pid);
     void detach();
@@ -61,12 +64,12 @@ private:
         BrowserURLReader* reader = nullptr;
         std::optional<QString> lastHost;
         std::optional<AccessibleElement> cachedWindow;
-        std::optional<AccessibleElement> cachedURLElement;
+        std::optional<URLElement> cachedURLElement;
     };
     struct ReadResult {
         std::optional<BrowserContext> context; // none: no window, no address or no host
         AccessibleElement window;
-        AccessibleElement element;
+        URLElement element;
     };
 
     void handleNotification(const QString& name);

@@ -15,16 +15,22 @@ struct SearchState {
 };
 
 std::optional<URLElement> search(BrowserAccessibility& accessibility, const AccessibleElement& element,
-                                 int depth, SearchState& state) {
+                                 const std::optional<AccessibleElement>& parent, int depth,
+                                 SearchState& state) {
     if (state.exhausted()) return std::nullopt;
     ++state.visited;
-    if (auto url = urlString(accessibility, element)) return URLElement{*url, element};
+    if (auto url = urlString(accessibility, element)) {
+        // The document of a tab that is not shown: neither it nor what it holds is the window's page.
+        URLElement found{*url, element, parent};
+        if (!isOnScreen(accessibility, found)) return std::nullopt;
+        return found;
+    }
     if (depth >= URLSearchBounds::maxDepth) return std::nullopt;
     auto children = accessibility.children(element);
     if (children.size() > std::size_t(URLSearchBounds::maxChildrenPerElement))
         children.resize(URLSearchBounds::maxChildrenPerElement);
     for (const auto& child : children)
-        if (auto found = search(accessibility, child, depth + 1, state)) return found;
+        if (auto found = search(accessibility, child, element, depth + 1, state)) return found;
     return std::nullopt;
 }
 
@@ -39,7 +45,11 @@ std::optional<QString> urlString(BrowserAccessibility& accessibility, const Acce
 std::optional<URLElement> findElementWithURL(BrowserAccessibility& accessibility,
                                              const AccessibleElement& from, const URLSearchBounds& bounds) {
     SearchState state{bounds};
-    return search(accessibility, from, 0, state);
+    return search(accessibility, from, std::nullopt, 0, state);
+}
+
+bool isOnScreen(BrowserAccessibility& accessibility, const URLElement& found) {
+    return accessibility.isShown(found.element) && (!found.parent || accessibility.isShown(*found.parent));
 }
 
 void BrowserURLReader::prepareApplication(BrowserAccessibility& accessibility, std::int64_t pid) {
@@ -55,9 +65,9 @@ void BrowserURLReader::prepareApplication(BrowserAccessibility& accessibility, s
 std::optional<URLElement>
 BrowserURLReader::findURLElement(BrowserAccessibility& accessibility, const AccessibleElement& window,
                                  std::chrono::steady_clock::time_point deadline) const {
-    if (auto url = urlString(accessibility, window)) return URLElement{*url, window};
+    if (auto url = urlString(accessibility, window)) return URLElement{*url, window, std::nullopt};
     if (const auto focused = accessibility.focusedElement(window))
-        if (auto url = urlString(accessibility, *focused)) return URLElement{*url, *focused};
+        if (auto url = urlString(accessibility, *focused)) return URLElement{*url, *focused, std::nullopt};
     return findElementWithURL(accessibility, window, URLSearchBounds{deadline});
 }
 

@@ -15,6 +15,7 @@ namespace velmora {
 struct URLElement {
     QString url;
     AccessibleElement element;
+    std::optional<AccessibleElement> parent; // the element the search found it under
 };
 
 // Bounds of one search for the address: depth as before, and breadth and a deadline as well, so one
@@ -28,7 +29,11 @@ struct URLSearchBounds {
 
 // A web address the element carries: its URL when that is http(s) text.
 std::optional<QString> urlString(BrowserAccessibility& accessibility, const AccessibleElement& element);
-// The first element with an address in depth-first order within the bounds.
+// Whether the address's element is on screen, and the one it was found under: Firefox marks the frame
+// of a tab switched away from at once, its document only some 200 ms later.
+bool isOnScreen(BrowserAccessibility& accessibility, const URLElement& found);
+// The first element on screen with an address, in depth-first order within the bounds: the shown tab's
+// document, whichever place its tab has.
 std::optional<URLElement> findElementWithURL(BrowserAccessibility& accessibility,
                                              const AccessibleElement& from, const URLSearchBounds& bounds);
 

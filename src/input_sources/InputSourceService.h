@@ -56,6 +56,10 @@ public:
     // MARK: catalogue
     std::vector<InputSourceInfo> keyboardInputSources();
     std::vector<SourceProperty> installedSources(); // sorted by name, stable
+    // Why the last listing read no sources although the desktop's service answered; nothing otherwise.
+    std::optional<QString> sourcesUnavailableReason() const {
+        return deps_.selector.sourcesUnavailableReason();
+    }
     std::optional<QString> currentSourceID();
     // Selects the first enabled source with the id; failures are logged. Whether it was selected.
     bool switchToSource(const QString& id);

@@ -41,6 +41,9 @@ public:
     virtual std::optional<AccessibleElement> focusedElement(const AccessibleElement& window) = 0;
     // The address the element carries (a document's URL), as text; nothing when it carries none.
     virtual std::optional<QString> url(const AccessibleElement& element) = 0;
+    // Whether the element is on screen. A browser may keep the document of every tab in the tree while
+    // only the shown tab's is on screen, or take a hidden tab's document out of the tree.
+    virtual bool isShown(const AccessibleElement& element) = 0;
     virtual std::vector<AccessibleElement> children(const AccessibleElement& element) = 0;
 };
 

@@ -38,6 +38,9 @@ public:
     // Why select() cannot work in this session (the desktop lets no other program choose a source);
     // nothing when it can.
     virtual std::optional<QString> selectionUnavailableReason() const { return std::nullopt; }
+    // Why the last listing read no sources: the service answered, but with none of the lists it keeps
+    // them in. Nothing when they were read (an empty list included).
+    virtual std::optional<QString> sourcesUnavailableReason() const { return std::nullopt; }
     // Calls `observer` on the main thread whenever the list of sources or the current source may have
     // changed. A backend without change notices never calls it. A second call replaces the observer.
     virtual void observeSourcesChanged(std::function<void()> observer) { (void)observer; }

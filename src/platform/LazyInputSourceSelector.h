@@ -22,6 +22,9 @@ public:
     std::optional<QString> selectionUnavailableReason() const override {
         return resolve().selectionUnavailableReason();
     }
+    std::optional<QString> sourcesUnavailableReason() const override {
+        return resolve().sourcesUnavailableReason();
+    }
     void observeSourcesChanged(std::function<void()> observer) override {
         const std::lock_guard lock(observerMutex_);
         if (real_) {

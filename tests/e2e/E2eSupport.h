@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/PersistenceController.h"
 #include "core/entities/ActionMapping.h"
 #include "platform/linux/X11Connection.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -158,6 +160,48 @@ inline bool buttonIsGrabbedElsewhere(Display* display, unsigned button) {
 inline bool waitForButtonGrab(Display* display, unsigned button, bool grabbed = true,
                               std::chrono::milliseconds bound = std::chrono::milliseconds(5000)) {
     return waitUntil([&] { return buttonIsGrabbedElsewhere(display, button) == grabbed; }, bound);
+}
+
+// Stores an application's input-source rule in the program's store, before the program starts.
+inline void storeAppInputRule(const QString& storePath, const QString& bundleID, const QString& sourceID) {
+    PersistenceController persistence(storePath);
+    ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
+    AppInputMapping rule;
+    rule.bundleID = bundleID;
+    rule.sourceID = sourceID;
+    persistence.viewContext().insert(rule);
+    persistence.viewContext().save();
+}
+
+// Focus switches to an application with a rule and back to one without, round after round: how often
+// the rule's source came, how often the default came back, and the median time to the rule's source.
+struct FocusSwitchRounds {
+    int followed = 0;
+    int restored = 0;
+    qint64 medianMilliseconds = -1;
+};
+inline FocusSwitchRounds switchFocusRounds(int rounds, const std::function<void()>& focusRuled,
+                                           const std::function<void()>& focusOther,
+                                           const std::function<bool()>& ruledSourceIsCurrent,
+                                           const std::function<bool()>& defaultIsCurrent) {
+    FocusSwitchRounds result;
+    std::vector<qint64> milliseconds;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        focusRuled();
+        if (waitUntil(ruledSourceIsCurrent, std::chrono::milliseconds(5000))) {
+            ++result.followed;
+            milliseconds.push_back(timer.elapsed());
+        }
+        focusOther();
+        if (waitUntil(defaultIsCurrent, std::chrono::milliseconds(5000))) ++result.restored;
+    }
+    if (!milliseconds.empty()) {
+        std::sort(milliseconds.begin(), milliseconds.end());
+        result.medianMilliseconds = milliseconds[milliseconds.size() / 2];
+    }
+    return result;
 }
 
 // Gives the private X server's keyboard these layouts as groups ("us,de": two groups).

@@ -33,13 +33,7 @@ protected:
     }
 
     void storeRule(const QString& bundleID, const QString& sourceID) {
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        AppInputMapping rule;
-        rule.bundleID = bundleID;
-        rule.sourceID = sourceID;
-        persistence.viewContext().insert(rule);
-        persistence.viewContext().save();
+        storeAppInputRule(program.storePath(), bundleID, sourceID);
     }
 
     int serverGroup() const { return velmora::testing::serverGroup(client->display()); }

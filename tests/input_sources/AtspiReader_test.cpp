@@ -12,6 +12,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QMap>
 #include <QMutex>
 
 #include <gtest/gtest.h>
@@ -49,18 +50,37 @@ const QDBusArgument& operator>>(const QDBusArgument& a, AtspiReference& r) {
 
 const QString kAccessibleRoot = "/org/a11y/atspi/accessible";
 
+// A document's attributes as the browsers give them (recorded with pyatspi from Debian 12's
+// firefox-esr 153.9.0esr and chromium 156.0.8078.159): Firefox names the address "DocURL", Chromium
+// "URI" (its GetAttributeValue("DocURL") answers "").
+using DocumentAttributes = QMap<QString, QString>;
+DocumentAttributes firefoxDocument(const QString& url) {
+    return {{"MimeType", "text/html"}, {"DocURL", url}};
+}
+DocumentAttributes chromiumDocument(const QString& url) {
+    return {{"Title", "page"}, {"MimeType", "text/html"}, {"DocType", "html"}, {"URI", url}};
+}
+
 // An application's accessibility tree: elements by path under /org/a11y/atspi/accessible.
 class FakeAccessibleTree : public QDBusVirtualObject {
 public:
     struct Node {
-        Node(QStringList children = {}, std::optional<QString> docURL = {}, bool active = false)
-            : children(std::move(children)), docURL(std::move(docURL)), active(active) {}
+        Node(QStringList children = {}, std::optional<DocumentAttributes> document = {}, bool active = false,
+             bool showing = true)
+            : children(std::move(children)), document(std::move(document)), active(active), showing(showing) {
+        }
         QStringList children; // paths below the prefix
-        std::optional<QString> docURL;
+        std::optional<DocumentAttributes> document;
         bool active = false;
+        bool showing = true;   // Firefox: false for the document of every tab but the shown one
+        bool detached = false; // Chromium: a hidden tab's document, out of the tree, still "showing"
     };
 
     void setService(const QString& service) { service_ = service; }
+    QString serviceName() {
+        QMutexLocker lock(&mutex_);
+        return service_;
+    }
     void set(const QString& path, Node node) {
         QMutexLocker lock(&mutex_);
         nodes_[kAccessibleRoot + "/" + path] = std::move(node);
@@ -95,9 +115,14 @@ public:
                                                                : kAccessibleRoot + "/" + child)});
                 reply = message.createReply(QVariant::fromValue(children));
             } else if (message.member() == "GetState") {
-                reply = message.createReply(QVariant::fromValue(QList<uint>{node.active ? 2u : 0u, 0u}));
-            } else if (message.member() == "GetAttributeValue" && node.docURL) {
-                reply = message.createReply(*node.docURL);
+                const uint word = (node.active ? 1u << 1 : 0u) | (node.showing ? 1u << 25 : 0u) | 1u << 30;
+                reply = message.createReply(QVariant::fromValue(QList<uint>{word, 0u}));
+            } else if (message.member() == "GetIndexInParent") {
+                reply = message.createReply(node.detached ? -1 : 0);
+            } else if (message.member() == "GetAttributes" && node.document) {
+                reply = message.createReply(QVariant::fromValue(*node.document));
+            } else if (message.member() == "GetAttributeValue" && node.document) {
+                reply = message.createReply(node.document->value(message.arguments().value(0).toString()));
             } else {
                 reply =
                     message.createErrorReply("org.freedesktop.DBus.Error.UnknownMethod", "not a document");
@@ -128,6 +153,7 @@ protected:
         if (!bus.ok()) FAIL() << bus.problem().toStdString();
         qDBusRegisterMetaType<AtspiReference>();
         qDBusRegisterMetaType<QList<AtspiReference>>();
+        qDBusRegisterMetaType<DocumentAttributes>();
         atspiAddress = std::make_unique<ScopedEnv>("AT_SPI_BUS_ADDRESS", bus.address().toUtf8());
         appBus = bus.serveTree(app, "browser", kAccessibleRoot);
         app->setService(appBus->baseService());
@@ -140,7 +166,7 @@ protected:
         app->set("frame2", {{"toolbar", "pane"}, std::nullopt, true});
         app->set("toolbar", {});
         app->set("pane", {{"doc"}});
-        app->set("doc", {{}, "https://www.example.com/page"});
+        app->set("doc", {{}, firefoxDocument("https://www.example.com/page")});
     }
     void TearDown() override {
         if (appBus) appBus->unregisterObject(kAccessibleRoot);
@@ -162,6 +188,57 @@ TEST_F(AtspiTest, FindsTheActiveFrameAndItsDocumentAddress) {
     EXPECT_EQ(found->url, "https://www.example.com/page");
     EXPECT_EQ(found->element.path, kAccessibleRoot + "/doc");
     EXPECT_EQ(accessibility.focusedWindow(pid + 1), std::nullopt) << "another process has no tree here";
+}
+
+TEST_F(AtspiTest, TheAddressIsReadUnderEitherNameFromTheShownTabsDocument) {
+    AtspiBrowserAccessibility accessibility;
+    BrowserURLReader reader(BrowserFamily::Firefox);
+    const auto far = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const AccessibleElement window{app->serviceName(), kAccessibleRoot + "/frame2"};
+    // Firefox keeps each tab's document in the tree, in tab order; only the shown one is showing.
+    app->set("pane", {{"tab1", "tab2", "tab3"}});
+    app->set("tab1", {{"doc1"}});
+    app->set("doc1", {{"link"}, firefoxDocument("https://de.example/"), false, false});
+    app->set("link", {{}, firefoxDocument("https://inner.example/"), false, false});
+    app->set("tab2", {{"doc2"}});
+    app->set("doc2", {{}, firefoxDocument("https://en.example/")});
+    app->set("tab3", {{"doc3"}});
+    app->set("doc3", {{}, firefoxDocument("https://fr.example/"), false, false});
+    EXPECT_EQ(reader.findURLElement(accessibility, window, far)->url, "https://en.example/");
+    app->set("doc2", {{}, firefoxDocument("https://en.example/"), false, false});
+    app->set("doc3", {{}, firefoxDocument("https://fr.example/")});
+    EXPECT_EQ(reader.findURLElement(accessibility, window, far)->url, "https://fr.example/");
+    // No tab shown (the window is minimised, say): no address rather than a hidden tab's.
+    app->set("doc3", {{}, firefoxDocument("https://fr.example/"), false, false});
+    EXPECT_FALSE(reader.findURLElement(accessibility, window, far));
+
+    // Chromium takes the document of a tab switched away from out of the tree, "showing" still: the
+    // window's read keeps that element, so it must not count as shown.
+    FakeAccessibleTree::Node left({}, chromiumDocument("https://left.example/"));
+    left.detached = true;
+    app->set("left", left);
+    app->set("kept", {{}, chromiumDocument("https://kept.example/")});
+    EXPECT_FALSE(accessibility.isShown({app->serviceName(), kAccessibleRoot + "/left"}));
+    EXPECT_TRUE(accessibility.isShown({app->serviceName(), kAccessibleRoot + "/kept"}));
+
+    // Chromium: "URI"; an empty "DocURL" beside it is no address; an element that is not a document.
+    struct Case {
+        DocumentAttributes attributes;
+        std::optional<QString> url;
+    };
+    for (const Case& c : std::vector<Case>{
+             {chromiumDocument("https://ko.example/a"), "https://ko.example/a"},
+             {{{"DocURL", ""}, {"URI", "https://ko.example/b"}}, "https://ko.example/b"},
+             {{{"DocURL", "https://both.example/"}, {"URI", "https://uri.example/"}},
+              "https://both.example/"},
+             {chromiumDocument(""), std::nullopt},
+             {{{"MimeType", "text/html"}}, std::nullopt},
+         }) {
+        app->set("doc", {{}, c.attributes});
+        EXPECT_EQ(accessibility.url({app->serviceName(), kAccessibleRoot + "/doc"}), c.url)
+            << c.attributes.value("URI").toStdString();
+    }
+    EXPECT_EQ(accessibility.url({app->serviceName(), kAccessibleRoot + "/toolbar"}), std::nullopt);
 }
 
 TEST_F(AtspiTest, DeliversTheBrowsersEventsByName) {

@@ -89,6 +89,39 @@ TEST_F(BrowserContextTest, AttachReadsAfterTheDebounceAndPublishesTheHost) {
     EXPECT_TRUE(commit.first().contains("[DEBUG]"));
 }
 
+TEST_F(BrowserContextTest, ATabSwitchInTheWindowIsFollowedThoughTheOldTabsDocumentStays) {
+    // Firefox: each tab's document under a frame of its own, all in the window's tree; the first tab
+    // shown and read (and kept for the window).
+    const auto showTab = [&](int tab, bool documentLags) {
+        auto lock = accessibility.lock();
+        accessibility.nodes["100/pane"] = {std::nullopt, {{"app", "100/tab1"}, {"app", "100/tab2"}}};
+        accessibility.nodes["100/tab1"] = {std::nullopt, {{"app", "100/doc"}}, std::nullopt, tab == 1};
+        accessibility.nodes["100/tab2"] = {std::nullopt, {{"app", "100/doc2"}}, std::nullopt, tab == 2};
+        // The tab's frame is marked at once; its document keeps "showing" a moment longer.
+        accessibility.nodes["100/doc"] = {
+            "https://www.example.com/a", {}, std::nullopt, tab == 1 || documentLags};
+        accessibility.nodes["100/doc2"] = {
+            "https://second.example/", {}, std::nullopt, tab == 2 || documentLags};
+    };
+    showTab(1, false);
+    service.attach("firefox", 100);
+    settle();
+    ASSERT_TRUE(service.state().context);
+    EXPECT_EQ(service.state().context->host, "example.com");
+    // The other tab is shown: the window's title changes and is announced.
+    for (const auto& [tab, host] : std::vector<std::pair<int, QString>>{
+             {2, "second.example"}, {1, "example.com"}, {2, "second.example"}}) {
+        for (const bool lags : {true, false}) {
+            showTab(tab, lags);
+            accessibility.notify(BrowserAccessibility::titleChanged);
+            settle();
+            ASSERT_TRUE(service.state().context);
+            EXPECT_EQ(service.state().context->host, host)
+                << "tab " << tab << (lags ? ", document lagging" : "");
+        }
+    }
+}
+
 TEST_F(BrowserContextTest, AttachingTwiceToTheSameProcessChangesNothing) {
     service.attach("firefox", 100);
     settle();

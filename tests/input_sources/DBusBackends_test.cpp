@@ -101,6 +101,19 @@ TEST_F(DesktopServices, FcitxGroupListCurrentSelectAndCycle) {
     delete fake;
 }
 
+TEST_F(DesktopServices, FcitxAnnouncesAChangedGroupList) {
+    auto* fake = new FakeFcitxController({{"keyboard-us", ""}},
+                                         {{"keyboard-us", "English (US)", "", "", "En", "en", false}});
+    ASSERT_TRUE(bus.serve(fake, FcitxInputSourceSelector::service, "/controller"));
+    FcitxInputSourceSelector selector(bus.connect("client"));
+    int notices = 0;
+    selector.observeSourcesChanged([&] { ++notices; });
+    bus.onServiceThread(fake, [fake] { fake->announceGroupsChanged(); });
+    awaitNotices(notices, 1);
+    EXPECT_EQ(notices, 1);
+    delete fake;
+}
+
 TEST_F(DesktopServices, GnomeSourcesAndTheCurrentOneAreReadButSelectionIsUnsupported) {
     auto* fake = new FakeSettingsPortal({{"xkb", "us"}, {"xkb", "de+nodeadkeys"}, {"ibus", "anthy"}},
                                         {{"ibus", "anthy"}, {"xkb", "us"}});

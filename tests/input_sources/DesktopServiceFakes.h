@@ -104,7 +104,9 @@ private:
     uint current_ = 0;
 };
 
-// Fcitx 5's controller, as far as the selector uses it.
+// Fcitx 5's controller, as far as the selector uses it, answering as fcitx5 5.0.21 (Debian 12) does:
+// its only signal is InputMethodGroupsChanged (none when the current input method changes), and the
+// current input method is the focused input context's (none without one: "").
 class FakeFcitxController : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.fcitx.Fcitx.Controller1")
@@ -133,6 +135,11 @@ public slots:
         return QStringLiteral("us");
     }
     QList<velmora::testing::FcitxMethod> AvailableInputMethods() { return methods_; }
+    // What Fcitx sends when a group is added, removed or edited.
+    void announceGroupsChanged() { emit InputMethodGroupsChanged(); }
+
+signals:
+    void InputMethodGroupsChanged();
 
 private:
     QMutex mutex_;

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+
+#include <atomic>
+#include <optional>
 
 namespace velmora::testing {
 
@@ -52,31 +58,19 @@ Q_DECLARE_METATYPE(velmora::testing::IBusEngineDescription)
 
 namespace velmora::testing {
 
-// The IBus daemon's bus object, as far as the selector uses it.
-class FakeIBus : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.IBus")
-    Q_PROPERTY(QStringList PreloadEngines READ preloadEngines)
-    Q_PROPERTY(QVariantList ActiveEngines READ activeEngines)
-    Q_PROPERTY(QDBusVariant GlobalEngine READ globalEngine)
+// The IBus daemon's bus object as far as the selector uses it, answering as ibus-daemon 1.5.27 (Debian 12)
+// answered in a recording (gdbus call against the real daemon, its panel disabled):
+// - PreloadEngines is write-only: Get fails with InvalidArgs "Property “PreloadEngines” is not readable";
+// - ActiveEngines is an empty "av", whatever engines are set up or switched;
+// - GlobalEngine (and GetGlobalEngine) fail with "No global engine." until an engine is set;
+// - GetEnginesByNames describes the names it knows, in the order asked, and leaves the others out.
+class FakeIBus : public QDBusVirtualObject {
 public:
-    explicit FakeIBus(QList<IBusEngineDescription> engines, QStringList preload = {})
-        : engines_(std::move(engines)), preload_(std::move(preload)), global_(engines_.value(0).name) {
+    static constexpr const char* path = "/org/freedesktop/IBus";
+
+    explicit FakeIBus(QList<IBusEngineDescription> engines, QString global = {})
+        : engines_(std::move(engines)), global_(std::move(global)) {
         qDBusRegisterMetaType<IBusEngineDescription>();
-    }
-    QStringList preloadEngines() const { return preload_; }
-    QVariantList activeEngines() const {
-        QVariantList list;
-        for (const auto& engine : engines_)
-            list << QVariant::fromValue(engine);
-        return list;
-    }
-    QDBusVariant globalEngine() {
-        QMutexLocker lock(&mutex_);
-        if (brokenGlobalEngine) return QDBusVariant(QStringLiteral("not a description"));
-        for (const auto& engine : engines_)
-            if (engine.name == global_) return QDBusVariant(QVariant::fromValue(engine));
-        return QDBusVariant(QVariant::fromValue(IBusEngineDescription{}));
     }
     QString global() {
         QMutexLocker lock(&mutex_);
@@ -86,32 +80,81 @@ public:
         QMutexLocker lock(&mutex_);
         return setCalls_;
     }
-    bool brokenGlobalEngine = false;
+    std::atomic<bool> brokenGlobalEngine = false;
+    // The names ActiveEngines describes: none, as on 1.5.27; changed between calls.
+    QStringList activeEngines;
 
-public slots:
-    QVariantList GetEnginesByNames(const QStringList& names) {
-        QVariantList list;
-        for (const QString& name : names)
-            for (const auto& engine : engines_)
-                if (engine.name == name) list << QVariant::fromValue(engine);
-        return list;
-    }
-    void SetGlobalEngine(const QString& name) {
-        {
-            QMutexLocker lock(&mutex_);
-            ++setCalls_;
-            global_ = name;
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.path() != QLatin1String(path)) return false;
+        const QString member = message.member();
+        const QVariantList arguments = message.arguments();
+        QDBusMessage reply;
+        if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") && member == "Get" &&
+            arguments.size() == 2) {
+            reply = property(message, arguments.at(1).toString());
+        } else if (message.interface() != QLatin1String("org.freedesktop.IBus")) {
+            return false;
+        } else if (member == "GetEnginesByNames" && message.signature() == "as") {
+            QVariantList list;
+            for (const QString& name : arguments.at(0).toStringList())
+                for (const auto& engine : engines_)
+                    if (engine.name == name) list << QVariant::fromValue(engine);
+            reply = message.createReply(QVariant::fromValue(list));
+        } else if (member == "SetGlobalEngine" && message.signature() == "s") {
+            const QString name = arguments.at(0).toString();
+            {
+                QMutexLocker lock(&mutex_);
+                ++setCalls_;
+                global_ = name;
+            }
+            connection.send(message.createReply());
+            QDBusMessage signal =
+                QDBusMessage::createSignal(path, "org.freedesktop.IBus", "GlobalEngineChanged");
+            signal << name;
+            connection.send(signal);
+            return true;
+        } else if (member == "GetGlobalEngine") {
+            const auto engine = globalEngine();
+            reply = engine ? message.createReply(QVariant::fromValue(QDBusVariant(*engine)))
+                           : message.createErrorReply(QDBusError::Failed, "No global engine.");
+        } else {
+            return false;
         }
-        emit GlobalEngineChanged(name);
+        connection.send(reply);
+        return true;
     }
-
-signals:
-    void GlobalEngineChanged(const QString& name);
 
 private:
+    std::optional<QVariant> globalEngine() {
+        QMutexLocker lock(&mutex_);
+        if (brokenGlobalEngine) return QVariant(QStringLiteral("not a description"));
+        for (const auto& engine : engines_)
+            if (engine.name == global_) return QVariant::fromValue(engine);
+        return std::nullopt;
+    }
+    QDBusMessage property(const QDBusMessage& message, const QString& name) {
+        if (name == "PreloadEngines")
+            return message.createErrorReply(
+                QDBusError::InvalidArgs,
+                QStringLiteral("Property \u201cPreloadEngines\u201d is not readable"));
+        if (name == "ActiveEngines") {
+            QVariantList list;
+            for (const auto& engine : engines_)
+                if (activeEngines.contains(engine.name)) list << QVariant::fromValue(engine);
+            return message.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(list))));
+        }
+        if (name == "GlobalEngine") {
+            const auto engine = globalEngine();
+            if (!engine) return message.createErrorReply(QDBusError::Failed, "No global engine.");
+            return message.createReply(
+                QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(*engine)))));
+        }
+        return message.createErrorReply(QDBusError::UnknownProperty, "No such property " + name);
+    }
+
     QMutex mutex_;
     QList<IBusEngineDescription> engines_;
-    QStringList preload_;
     QString global_;
     int setCalls_ = 0;
 };

@@ -25,67 +25,150 @@ using namespace velmora::testing;
 
 namespace {
 
+// What `gsettings get org.freedesktop.ibus.general preload-engines` printed (GLib 2.74, Debian 12), or
+// how it failed; `calls` counts the runs.
+struct SettingsTool {
+    std::optional<QByteArray> printed = QByteArray("['xkb:us::eng', 'anthy', 'xkb:de::ger']\n");
+    int calls = 0;
+    DesktopTool tool() {
+        return [this](const QString& program, const QStringList& arguments, QString* why) {
+            ++calls;
+            EXPECT_EQ(program, "gsettings");
+            EXPECT_EQ(arguments, (QStringList{"get", "org.freedesktop.ibus.general", "preload-engines"}));
+            if (!printed && why) *why = "No such schema \u201corg.freedesktop.ibus.general\u201d";
+            return printed;
+        };
+    }
+};
+
 class IBusDaemon : public ::testing::Test {
 protected:
     PrivateBus bus;
     FakeIBus* fake = nullptr;
+    SettingsTool settings;
 
     void SetUp() override {
         if (!bus.ok()) FAIL() << bus.problem().toStdString();
     }
     void TearDown() override { delete fake; }
-    // The user preloaded US English, Anthy and German, in that order; a fourth engine is only installed.
-    void serve(bool preload = true) {
+    // US English, Anthy, German and Pinyin installed, US English the current engine; the user set up the
+    // first three (in the settings tool's answer).
+    void serve(const QString& global = "xkb:us::eng") {
         fake =
             new FakeIBus({ibusEngine("xkb:us::eng", "English (US)", "en"), ibusEngine("anthy", "Anthy", "ja"),
                           ibusEngine("xkb:de::ger", "German", "de"), ibusEngine("pinyin", "Pinyin", "zh")},
-                         preload ? QStringList{"xkb:us::eng", "anthy", "xkb:de::ger"} : QStringList{});
-        ASSERT_TRUE(bus.serve(fake, IBusInputSourceSelector::service, "/org/freedesktop/IBus"));
+                         global);
+        QDBusConnection service = bus.serveTree(fake, "service-ibus", FakeIBus::path);
+        ASSERT_TRUE(service.registerService(IBusInputSourceSelector::service));
+    }
+    std::unique_ptr<IBusInputSourceSelector> selector(const QString& connection = "client") {
+        return std::make_unique<IBusInputSourceSelector>(bus.connect(connection), settings.tool());
     }
 };
 
-TEST_F(IBusDaemon, ListsThePreloadedEnginesCurrentSelectAndCycle) {
+TEST_F(IBusDaemon, ListsTheEnginesOfItsSettingsCurrentSelectAndCycle) {
     serve();
-    IBusInputSourceSelector selector(bus.connect("client"));
-    ASSERT_TRUE(selector.isAvailable());
+    auto ibus = selector();
+    ASSERT_TRUE(ibus->isAvailable());
 
-    const auto sources = selector.keyboardInputSources();
+    const auto sources = ibus->keyboardInputSources();
     EXPECT_EQ(sourceIds(sources), (QStringList{"xkb:us::eng", "ibus:anthy", "xkb:de::ger"}));
     ASSERT_EQ(sources.size(), 3u);
     EXPECT_EQ(sources[0].type, keyboardLayoutType);
     EXPECT_EQ(sources[1].type, keyboardInputModeType);
     EXPECT_EQ(sources[1].name, "Anthy");
-    EXPECT_EQ(selector.currentSourceID(), "xkb:us::eng");
+    EXPECT_EQ(ibus->sourcesUnavailableReason(), std::nullopt);
+    EXPECT_EQ(ibus->currentSourceID(), "xkb:us::eng");
 
-    EXPECT_EQ(selector.select("ibus:anthy"), 0);
+    EXPECT_EQ(ibus->select("ibus:anthy"), 0);
     EXPECT_EQ(fake->global(), "anthy");
-    EXPECT_EQ(selector.currentSourceID(), "ibus:anthy");
-    EXPECT_EQ(selector.select("xkb:de::ger"), 0);
+    EXPECT_EQ(ibus->currentSourceID(), "ibus:anthy");
+    EXPECT_EQ(ibus->select("xkb:de::ger"), 0);
     EXPECT_EQ(fake->global(), "xkb:de::ger");
 
     // Not set up by the user, another backend's id, a stored macOS id: nothing is sent.
     const int calls = fake->setCalls();
     for (const char* id : {"ibus:pinyin", "fcitx:anthy", "com.apple.keylayout.US", ""})
-        EXPECT_NE(selector.select(QString::fromLatin1(id)), 0) << id;
+        EXPECT_NE(ibus->select(QString::fromLatin1(id)), 0) << id;
     EXPECT_EQ(fake->setCalls(), calls);
 }
 
-TEST_F(IBusDaemon, WithoutPreloadedNamesTheActiveEnginesServe) {
-    serve(false);
-    IBusInputSourceSelector selector(bus.connect("client"));
-    EXPECT_EQ(sourceIds(selector.keyboardInputSources()),
-              (QStringList{"xkb:us::eng", "ibus:anthy", "xkb:de::ger", "ibus:pinyin"}));
+TEST_F(IBusDaemon, ADaemonWithoutACurrentEngineIsAvailableAndListsWhatItsSettingsName) {
+    serve(""); // started without its panel: no engine set yet
+    auto ibus = selector();
+    ASSERT_TRUE(ibus->isAvailable());
+    EXPECT_EQ(ibus->currentSourceID(), std::nullopt);
+    EXPECT_EQ(sourceIds(ibus->keyboardInputSources()),
+              (QStringList{"xkb:us::eng", "ibus:anthy", "xkb:de::ger"}));
+    EXPECT_EQ(ibus->select("ibus:anthy"), 0);
+    EXPECT_EQ(ibus->currentSourceID(), "ibus:anthy");
+}
+
+TEST_F(IBusDaemon, SettingsThatNameNothingTheDaemonKnowsAreReportedNotListedAsNoSources) {
+    serve();
+    // No IBus schema (the tool fails), an empty list, names the daemon does not know, a value that is
+    // not a list: the active engines are asked next, and they are empty.
+    for (const std::optional<QByteArray>& printed :
+         {std::optional<QByteArray>(), std::optional<QByteArray>("@as []\n"),
+          std::optional<QByteArray>("['mozc-jp']\n"), std::optional<QByteArray>("uint32 5\n")}) {
+        SCOPED_TRACE(printed.value_or("(failed)").toStdString());
+        settings.printed = printed;
+        auto ibus = selector();
+        EXPECT_TRUE(ibus->keyboardInputSources().empty());
+        EXPECT_TRUE(ibus->sourcesUnavailableReason().has_value());
+        EXPECT_NE(ibus->select("ibus:anthy"), 0);
+    }
+    EXPECT_EQ(fake->setCalls(), 0);
+    // Once the settings name engines again, the next listing has them and the reason is gone.
+    settings.printed = QByteArray("['anthy']\n");
+    auto ibus = selector();
+    ibus->keyboardInputSources();
+    settings.printed = std::nullopt;
+    ibus->keyboardInputSources();
+    ASSERT_TRUE(ibus->sourcesUnavailableReason().has_value());
+    settings.printed = QByteArray("['anthy']\n");
+    EXPECT_EQ(sourceIds(ibus->keyboardInputSources()), QStringList{"ibus:anthy"});
+    EXPECT_EQ(ibus->sourcesUnavailableReason(), std::nullopt);
+}
+
+TEST_F(IBusDaemon, WithoutNamesInItsSettingsTheActiveEnginesServe) {
+    serve();
+    settings.printed = QByteArray("@as []\n");
+    auto ibus = selector();
+    EXPECT_TRUE(ibus->keyboardInputSources().empty()); // 1.5.27's ActiveEngines: empty
+    fake->activeEngines = {"xkb:us::eng", "pinyin"};
+    EXPECT_EQ(sourceIds(ibus->keyboardInputSources()), (QStringList{"xkb:us::eng", "ibus:pinyin"}));
+}
+
+TEST(IBusSettingsText, TheNamesOfGsettingsPrintedArray) {
+    const std::vector<std::pair<QByteArray, std::optional<QStringList>>> cases{
+        {"['xkb:us::eng', 'hangul']\n", QStringList{"xkb:us::eng", "hangul"}},
+        {"['xkb:us::eng','hangul']", QStringList{"xkb:us::eng", "hangul"}},
+        {"@as []\n", QStringList{}},
+        {"[]", QStringList{}},
+        {"[\"it's\", 'a\\'b', 'back\\\\slash']", QStringList{"it's", "a'b", "back\\slash"}},
+        {"['m17n:ja:anthy']", QStringList{"m17n:ja:anthy"}},
+        {"", std::nullopt},
+        {"['hangul'", std::nullopt},
+        {"['hangul', ]", std::nullopt},
+        {"['hangul' 'x']", std::nullopt},
+        {"['unclosed]", std::nullopt},
+        {"[hangul]", std::nullopt},
+        {"uint32 5", std::nullopt},
+    };
+    for (const auto& [printed, names] : cases)
+        EXPECT_EQ(IBusInputSourceSelector::parseSettingsStrings(printed), names) << printed.toStdString();
 }
 
 TEST_F(IBusDaemon, TheServiceCyclesThroughTheEngines) {
     serve();
-    IBusInputSourceSelector selector(bus.connect("client"));
+    auto ibus = selector();
     QTemporaryDir dir;
     PersistenceController persistence(dir.path() + "/Velmora.sqlite");
     ConfigurationService config;
     ManualClock clock;
     ManualScheduler scheduler(clock);
-    InputSourceService service({selector, persistence.viewContext(), config, clock, scheduler, {}, {}, {}});
+    InputSourceService service({*ibus, persistence.viewContext(), config, clock, scheduler, {}, {}, {}});
     EXPECT_TRUE(service.selectNextSource());
     const QString first = fake->global();
     EXPECT_TRUE(service.selectNextSource());
@@ -93,12 +176,11 @@ TEST_F(IBusDaemon, TheServiceCyclesThroughTheEngines) {
     EXPECT_NE(fake->global(), "pinyin");
 }
 
-TEST_F(IBusDaemon, AnUndecodableGlobalEngineIsNotAvailable) {
+TEST_F(IBusDaemon, AnUndecodableGlobalEngineIsNoCurrentSource) {
     serve();
     fake->brokenGlobalEngine = true;
-    IBusInputSourceSelector selector(bus.connect("client"));
-    EXPECT_FALSE(selector.isAvailable());
-    EXPECT_EQ(selector.currentSourceID(), std::nullopt);
+    auto ibus = selector();
+    EXPECT_EQ(ibus->currentSourceID(), std::nullopt);
 }
 
 TEST(IBusDaemonAddress, FromTheEnvironmentOrTheDaemonsFile) {
@@ -166,14 +248,14 @@ TEST(IBusDaemonAddress, TheSessionHandsInputMethodsToIBus) {
 
 TEST_F(IBusDaemon, AnEngineSwitchByAnotherProgramIsAnnounced) {
     serve();
-    IBusInputSourceSelector selector(bus.connect("client"));
+    auto ibus = selector();
     int notices = 0;
-    selector.observeSourcesChanged([&] { ++notices; });
-    IBusInputSourceSelector other(bus.connect("other"));
-    ASSERT_EQ(other.select("ibus:anthy"), 0);
+    ibus->observeSourcesChanged([&] { ++notices; });
+    auto other = selector("other");
+    ASSERT_EQ(other->select("ibus:anthy"), 0);
     awaitNotices(notices, 1);
     EXPECT_EQ(notices, 1);
-    EXPECT_EQ(selector.currentSourceID(), "ibus:anthy");
+    EXPECT_EQ(ibus->currentSourceID(), "ibus:anthy");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QMap>
 
 namespace velmora {
 
@@ -60,6 +61,17 @@ std::vector<AccessibleElement> childrenOn(const QDBusConnection& bus, const Acce
     const QDBusMessage reply =
         call(bus, element.service, element.path, atspi::accessibleInterface, QStringLiteral("GetChildren"));
     return isReply(reply) ? readReferences(reply.arguments().first()) : std::vector<AccessibleElement>{};
+}
+
+// The first word of an element's state set; nothing when it cannot be read.
+std::optional<quint32> stateWord(const QDBusConnection& bus, const AccessibleElement& element) {
+    const QDBusMessage reply =
+        call(bus, element.service, element.path, atspi::accessibleInterface, QStringLiteral("GetState"));
+    const auto state = checkedDBusReply(reply, "au", QStringLiteral("AT-SPI GetState"));
+    if (!state) return std::nullopt;
+    const auto words = qdbus_cast<QList<quint32>>(*state);
+    if (words.isEmpty()) return std::nullopt;
+    return words.first();
 }
 
 } // namespace
@@ -198,14 +210,9 @@ std::optional<AccessibleElement> AtspiBrowserAccessibility::focusedWindow(std::i
     const auto bus = accessibilityBus();
     const auto application = applicationOf(pid);
     if (!bus || !application) return std::nullopt;
-    for (const auto& frame : childrenOn(*bus, {*application, atspi::rootPath})) {
-        const QDBusMessage reply =
-            call(*bus, frame.service, frame.path, atspi::accessibleInterface, QStringLiteral("GetState"));
-        const auto state = checkedDBusReply(reply, "au", QStringLiteral("AT-SPI GetState"));
-        if (!state) continue;
-        const auto words = qdbus_cast<QList<quint32>>(*state);
-        if (!words.isEmpty() && (words.first() & (1u << atspi::stateActive))) return frame;
-    }
+    for (const auto& frame : childrenOn(*bus, {*application, atspi::rootPath}))
+        if (const auto state = stateWord(*bus, frame); state && (*state & (1u << atspi::stateActive)))
+            return frame;
     return std::nullopt;
 }
 
@@ -214,15 +221,32 @@ std::optional<AccessibleElement> AtspiBrowserAccessibility::focusedElement(const
     return std::nullopt;
 }
 
+// A document's attributes name its address: "DocURL" in Firefox, "URI" in Chromium (whose "DocURL" is
+// empty), whichever the document has.
 std::optional<QString> AtspiBrowserAccessibility::url(const AccessibleElement& element) {
     const auto bus = accessibilityBus();
     if (!bus) return std::nullopt;
-    const QDBusMessage reply = call(*bus, element.service, element.path, kDocument,
-                                    QStringLiteral("GetAttributeValue"), {QStringLiteral("DocURL")});
-    const auto value = checkedDBusReply(reply, "s", QStringLiteral("AT-SPI document address"));
+    const QDBusMessage reply =
+        call(*bus, element.service, element.path, kDocument, QStringLiteral("GetAttributes"));
+    const auto value = checkedDBusReply(reply, "a{ss}", QStringLiteral("AT-SPI document attributes"));
     if (!value) return std::nullopt;
-    const QString url = value->toString();
-    return url.isEmpty() ? std::nullopt : std::optional(url);
+    QMap<QString, QString> attributes;
+    value->value<QDBusArgument>() >> attributes;
+    for (const char* name : {"DocURL", "URI"})
+        if (const QString url = attributes.value(QString::fromLatin1(name)); !url.isEmpty()) return url;
+    return std::nullopt;
+}
+
+bool AtspiBrowserAccessibility::isShown(const AccessibleElement& element) {
+    const auto bus = accessibilityBus();
+    if (!bus) return false;
+    const auto state = stateWord(*bus, element);
+    if (!state || !(*state & (1u << atspi::stateShowing))) return false;
+    // Chromium takes a tab's document out of the tree when another tab is shown, its states unchanged.
+    const QDBusMessage reply = call(*bus, element.service, element.path, atspi::accessibleInterface,
+                                    QStringLiteral("GetIndexInParent"));
+    const auto index = checkedDBusReply(reply, "i", QStringLiteral("AT-SPI GetIndexInParent"));
+    return index && index->toInt() >= 0;
 }
 
 std::vector<AccessibleElement> AtspiBrowserAccessibility::children(const AccessibleElement& element) {

@@ -15,7 +15,8 @@ class AtspiEventRelay;
 
 // Browser windows read through AT-SPI over D-Bus: the accessibility bus (AT_SPI_BUS_ADDRESS, else
 // the one org.a11y.Bus names), the application whose connection belongs to the browser's process,
-// its active frame, and the "DocURL" of its web documents. Every call waits at most 0.3 s.
+// its active frame, and the address of its web documents (Firefox names it "DocURL", Chromium "URI").
+// Every call waits at most 0.3 s.
 class AtspiBrowserAccessibility final : public BrowserAccessibility {
 public:
     static constexpr int callTimeoutMs = 300;
@@ -32,6 +33,7 @@ public:
     std::optional<AccessibleElement> focusedWindow(std::int64_t pid) override;
     std::optional<AccessibleElement> focusedElement(const AccessibleElement& window) override;
     std::optional<QString> url(const AccessibleElement& element) override;
+    bool isShown(const AccessibleElement& element) override;
     std::vector<AccessibleElement> children(const AccessibleElement& element) override;
 
 private:

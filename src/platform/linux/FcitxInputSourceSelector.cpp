@@ -109,11 +109,14 @@ std::optional<QString> FcitxInputSourceSelector::currentSourceID() {
 
 FcitxInputSourceSelector::~FcitxInputSourceSelector() = default;
 
-// Fcitx's controller sends no signals: only Fcitx starting, restarting or leaving the bus is heard.
+// Fcitx's controller announces a changed list of input-method groups (InputMethodGroupsChanged), and
+// nothing when the current input method changes: that, and Fcitx starting, restarting or leaving the
+// bus, is what is heard.
 void FcitxInputSourceSelector::observeSourcesChanged(std::function<void()> observer) {
     notice_.reset();
     if (!observer) return;
     notice_ = std::make_unique<DBusChangeNotice>(bus_, QString::fromLatin1(service), std::move(observer));
+    notice_->listen(kPath, kInterface, QStringLiteral("InputMethodGroupsChanged"), "");
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "platform/linux/DBusChangeNotice.h"
 #include "platform/linux/LinuxHostInfo.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusVariant>
 
@@ -79,7 +80,8 @@ std::optional<IBusEngine> decodeEngine(const QVariant& wrapped, const QString& w
     return read;
 }
 
-std::vector<IBusEngine> decodeEngines(const QVariant& list, const QString& what) {
+// The engine descriptions of a list; `undecodable` counts the items that are none.
+std::vector<IBusEngine> decodeEngines(const QVariant& list, const QString& what, int* undecodable = nullptr) {
     std::vector<IBusEngine> engines;
     const auto checked = checkedDBusValue(list, "av", what);
     if (!checked) return engines;
@@ -88,25 +90,48 @@ std::vector<IBusEngine> decodeEngines(const QVariant& list, const QString& what)
     while (!argument.atEnd()) {
         QDBusVariant item;
         argument >> item;
-        if (auto engine = decodeEngine(item.variant(), what)) engines.push_back(*engine);
+        if (auto engine = decodeEngine(item.variant(), what))
+            engines.push_back(*engine);
+        else if (undecodable)
+            ++*undecodable;
     }
     argument.endArray();
     return engines;
 }
 
-// The engines the user set up, in the user's order: the preloaded names described by the daemon, else
-// the daemon's active engines.
-std::optional<std::vector<IBusEngine>> userEngines(const QDBusConnection& bus) {
-    if (const auto preload = ibusProperty(bus, QStringLiteral("PreloadEngines"), "as")) {
-        const QStringList names = preload->toStringList();
-        if (!names.isEmpty()) {
-            const QDBusMessage reply = ibusCall(bus, QStringLiteral("GetEnginesByNames"), {names});
-            const QString what = QStringLiteral("IBus GetEnginesByNames");
-            if (const auto list = checkedDBusReply(reply, "av", what)) return decodeEngines(*list, what);
+const QString kSettingsSchema = QStringLiteral("org.freedesktop.ibus.general");
+const QString kPreloadKey = QStringLiteral("preload-engines");
+
+// The names IBus keeps in its settings; nothing when they cannot be read (no gsettings tool, no IBus
+// schema installed, an unreadable value).
+std::optional<QStringList> preloadEngineNames(const DesktopTool& tool) {
+    QString why;
+    const auto printed =
+        tool(QStringLiteral("gsettings"), {QStringLiteral("get"), kSettingsSchema, kPreloadKey}, &why);
+    if (!printed) {
+        logError(QStringLiteral("IBus: cannot read %1 %2: %3").arg(kSettingsSchema, kPreloadKey, why));
+        return std::nullopt;
+    }
+    const auto names = IBusInputSourceSelector::parseSettingsStrings(*printed);
+    if (!names) logError(QStringLiteral("IBus: %1 is not a list of names").arg(kPreloadKey));
+    return names;
+}
+
+// The engines the user set up, in the user's order: the names in IBus's settings described by the
+// daemon, else the daemon's active engines (empty on 1.5.27, even with its panel running).
+std::optional<std::vector<IBusEngine>> userEngines(const QDBusConnection& bus, const DesktopTool& tool) {
+    if (const auto names = preloadEngineNames(tool); names && !names->isEmpty()) {
+        const QDBusMessage reply = ibusCall(bus, QStringLiteral("GetEnginesByNames"), {*names});
+        const QString what = QStringLiteral("IBus GetEnginesByNames");
+        if (const auto list = checkedDBusReply(reply, "av", what)) {
+            auto engines = decodeEngines(*list, what);
+            if (!engines.empty()) return engines;
         }
     }
-    if (const auto active = ibusProperty(bus, QStringLiteral("ActiveEngines"), "av"))
-        return decodeEngines(*active, QStringLiteral("IBus ActiveEngines"));
+    if (const auto active = ibusProperty(bus, QStringLiteral("ActiveEngines"), "av")) {
+        auto engines = decodeEngines(*active, QStringLiteral("IBus ActiveEngines"));
+        if (!engines.empty()) return engines;
+    }
     return std::nullopt;
 }
 
@@ -138,7 +163,42 @@ bool ibusDaemonRuns(const QString& pidText) {
 
 } // namespace
 
-IBusInputSourceSelector::IBusInputSourceSelector(QDBusConnection bus) : bus_(std::move(bus)) {}
+IBusInputSourceSelector::IBusInputSourceSelector(QDBusConnection bus, DesktopTool settingsTool)
+    : bus_(std::move(bus)), settingsTool_(std::move(settingsTool)) {}
+
+std::optional<QStringList> IBusInputSourceSelector::parseSettingsStrings(const QByteArray& printed) {
+    QString text = QString::fromUtf8(printed).trimmed();
+    if (text.startsWith(QLatin1String("@as "))) text = text.mid(4).trimmed();
+    if (!text.startsWith(QLatin1Char('[')) || !text.endsWith(QLatin1Char(']'))) return std::nullopt;
+    QStringList names;
+    qsizetype i = 1;
+    const qsizetype end = text.size() - 1;
+    auto skipSpaces = [&] {
+        while (i < end && text.at(i).isSpace())
+            ++i;
+    };
+    skipSpaces();
+    while (i < end) {
+        const QChar quote = text.at(i);
+        if (quote != QLatin1Char('\'') && quote != QLatin1Char('"')) return std::nullopt;
+        QString name;
+        for (++i; i < end && text.at(i) != quote; ++i) {
+            if (text.at(i) == QLatin1Char('\\') && i + 1 < end) ++i; // \' \" \\ as the character itself
+            name += text.at(i);
+        }
+        if (i >= end) return std::nullopt; // no closing quote
+        ++i;
+        names << name;
+        skipSpaces();
+        if (i < end) {
+            if (text.at(i) != QLatin1Char(',')) return std::nullopt;
+            ++i;
+            skipSpaces();
+            if (i >= end) return std::nullopt; // a comma before the end
+        }
+    }
+    return names;
+}
 
 QString IBusInputSourceSelector::sourceID(const QString& engineName) {
     return engineName.startsWith(kIBusLayoutPrefix) ? engineName : kIBusPrefix + engineName;
@@ -199,17 +259,27 @@ std::optional<QDBusConnection> IBusInputSourceSelector::connectToDaemon() {
     return bus;
 }
 
+// The active engines are readable, as engine descriptions, on every daemon (empty on 1.5.27), whether
+// or not an engine was made current yet.
 bool IBusInputSourceSelector::isAvailable() const {
-    return bus_.isConnected() && globalEngineName(bus_).has_value();
+    if (!bus_.isConnected()) return false;
+    const auto active = ibusProperty(bus_, QStringLiteral("ActiveEngines"), "av");
+    int undecodable = 0;
+    if (active) decodeEngines(*active, QStringLiteral("IBus ActiveEngines"), &undecodable);
+    return active && undecodable == 0;
 }
 
 std::vector<InputSourceInfo> IBusInputSourceSelector::keyboardInputSources() {
     std::vector<InputSourceInfo> sources;
-    const auto engines = userEngines(bus_);
+    const auto engines = userEngines(bus_, settingsTool_);
     if (!engines) {
         logError(QStringLiteral("IBus: cannot read the engines the user set up"));
+        listingProblem_ = QCoreApplication::translate(
+            "velmora::IBusInputSourceSelector",
+            "IBus runs, but it gives neither the engines set up in its settings nor its active engines.");
         return sources;
     }
+    listingProblem_.reset();
     for (const IBusEngine& engine : *engines) {
         const bool isLayout = engine.name.startsWith(kIBusLayoutPrefix);
         sources.push_back({sourceID(engine.name), isLayout ? keyboardLayoutType : keyboardInputModeType,
@@ -222,7 +292,7 @@ std::vector<InputSourceInfo> IBusInputSourceSelector::keyboardInputSources() {
 int IBusInputSourceSelector::select(const QString& id) {
     const QString name = engineName(id);
     if (name.isEmpty()) return ibusNotFound;
-    const auto engines = userEngines(bus_);
+    const auto engines = userEngines(bus_, settingsTool_);
     if (!engines) return ibusCallFailed;
     const bool known =
         std::any_of(engines->begin(), engines->end(), [&](const IBusEngine& e) { return e.name == name; });

@@ -16,11 +16,13 @@ class SimBrowserAccessibility final : public BrowserAccessibility {
 public:
     struct Node {
         Node(std::optional<QString> url = {}, std::vector<AccessibleElement> children = {},
-             std::optional<AccessibleElement> focusedElement = {})
-            : url(std::move(url)), children(std::move(children)), focusedElement(std::move(focusedElement)) {}
+             std::optional<AccessibleElement> focusedElement = {}, bool shown = true)
+            : url(std::move(url)), children(std::move(children)), focusedElement(std::move(focusedElement)),
+              shown(shown) {}
         std::optional<QString> url;
         std::vector<AccessibleElement> children;
         std::optional<AccessibleElement> focusedElement;
+        bool shown; // false: a tab's document while another tab is shown
     };
 
     int observe(std::int64_t pid, NotificationHandler handler) override {
@@ -54,6 +56,11 @@ public:
         ++urlReads;
         const auto it = nodes.find(element.path);
         return it == nodes.end() ? std::nullopt : it->second.url;
+    }
+    bool isShown(const AccessibleElement& element) override {
+        std::lock_guard lock(mutex_);
+        const auto it = nodes.find(element.path);
+        return it != nodes.end() && it->second.shown;
     }
     std::vector<AccessibleElement> children(const AccessibleElement& element) override {
         std::lock_guard lock(mutex_);

@@ -24,6 +24,7 @@ public:
     std::optional<QString> currentSourceID() override { return current; }
     QString backendName() const override { return QStringLiteral("simulated"); }
     std::optional<QString> selectionUnavailableReason() const override { return unavailableReason; }
+    std::optional<QString> sourcesUnavailableReason() const override { return listingProblem; }
     void observeSourcesChanged(std::function<void()> observer) override {
         sourcesChanged = std::move(observer);
     }
@@ -36,6 +37,7 @@ public:
     int selectStatus = 0;
     QString selected;
     std::optional<QString> current;
+    std::optional<QString> listingProblem;
     QStringList selectRequests;
     int listCalls = 0;
     std::optional<QString> unavailableReason;

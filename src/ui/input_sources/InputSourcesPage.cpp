@@ -344,7 +344,10 @@ QWidget* InputSourcesPage::overviewList() {
     auto* list = new SettingsList();
     list->setObjectName(QStringLiteral("overviewList"));
     auto* installed = new SettingsListSection(tr("INSTALLED INPUT SOURCES"));
-    if (sources_.empty()) installed->addRow(noteRow(tr("No installed input sources")));
+    if (sources_.empty()) {
+        const auto reason = services_.inputSources().sourcesUnavailableReason();
+        installed->addRow(noteRow(reason ? *reason : tr("No installed input sources")));
+    }
     for (const auto& source : sources_) {
         installed->addRow(
             new InputSourceSummaryRow(source, source.id == defaultID, currentSourceID_ == source.id,
