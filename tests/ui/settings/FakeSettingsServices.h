@@ -3,6 +3,7 @@
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
 #include "core_kit/Scheduler.h"
+#include "platform/linux/InputBackendChoice.h"
 #include "platform/sim/SimAlertPresenter.h"
 #include "ui/settings/LanguageManager.h"
 #include "ui/settings/SettingsServices.h"
@@ -34,9 +35,7 @@ public:
     // As the program words it where the mice cannot be read, in the language installed.
     QString mouseAccessMissing() const override {
         if (inputMonitoring) return {};
-        return QCoreApplication::translate("velmora::InputRoadPermissions",
-                                           "Velmora cannot read your mice directly yet. Log out and in again "
-                                           "so that the access Velmora installed applies.");
+        return inputAccessStep(accessGap);
     }
     void openAccessibilitySettings() override { calls << "openAccessibilitySettings"; }
     void openInputMonitoringSettings() override { calls << "openInputMonitoringSettings"; }
@@ -75,6 +74,7 @@ public:
     bool masterSwitch = true;
     bool accessibility = true;
     bool inputMonitoring = true;
+    InputAccessGap accessGap = InputAccessGap::rulesNotApplied; // why the mice are not read
     bool launchAtLogin = false;
     bool updateFeed = false;
     bool loginItemWorks = true;
