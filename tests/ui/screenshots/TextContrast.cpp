@@ -1,5 +1,6 @@
 #include "TextContrast.h"
 
+#include "ui/kit/KeyboardFocusRing.h"
 #include "ui/kit/SettingsSymbol.h"
 
 #include <QAbstractButton>
@@ -119,6 +120,10 @@ QStringList lowContrastItems(const QWidget& root, const QImage& picture) {
     }
     for (const SymbolView* symbol : root.findChildren<SymbolView*>())
         check(*symbol, symbol->color(), 3.0, symbol->symbol(), true);
+    // A focus indicator is a graphic the keyboard user must find: 3:1 against what surrounds it.
+    const QColor ring = KeyboardFocusRing::ringColour();
+    for (const QWidget* view : root.findChildren<QWidget*>(QStringLiteral("keyboardFocusRing")))
+        check(*view, ring, 3.0, QStringLiteral("focus ring"), true);
     return found;
 }
 

@@ -59,8 +59,8 @@ public:
     void postMenuBarVisibilityChanged() override { calls << "menuBarVisibilityChanged"; }
     std::optional<QString> appVersion() const override { return version; }
     std::optional<QString> buildNumber() const override { return build; }
-    QString osVersion() const override { return QStringLiteral("12.4.0"); }
-    QString deviceModel() const override { return QStringLiteral("ThinkPad X1"); }
+    QString osVersion() const override { return os; }
+    QString deviceModel() const override { return device; }
     void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
     void copyToClipboard(const QString& text) override { clipboard = text; }
     void relaunch() override { ++relaunches; }
@@ -74,6 +74,8 @@ public:
     bool masterSwitch = true;
     bool accessibility = true;
     bool inputMonitoring = true;
+    QString os = QStringLiteral("12.4.0");
+    QString device = QStringLiteral("ThinkPad X1");
     InputAccessGap accessGap = InputAccessGap::rulesNotApplied; // why the mice are not read
     bool launchAtLogin = false;
     bool updateFeed = false;
