@@ -554,11 +554,6 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Set</source>
-        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>設定</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>

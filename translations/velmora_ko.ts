@@ -554,11 +554,6 @@
         <translation>취소</translation>
     </message>
     <message>
-        <source>Set</source>
-        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>설정</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>저장</translation>
     </message>

@@ -554,11 +554,6 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Set</source>
-        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>设定</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>

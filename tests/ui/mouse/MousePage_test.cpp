@@ -266,7 +266,7 @@ TEST_F(MousePage, ChangingTheScopeShowsThatScopesMappings) {
     EXPECT_EQ(row->badge(), "Inherited from Global");
 
     openGestureRow(GestureType::click);
-    EXPECT_EQ(panel()->saveButton()->text(), "Set");
+    EXPECT_EQ(panel()->saveButton()->text(), "Save") << "one word for the one action in every scope";
     chooseAction(displayName(MediaControlType::mute));
     click(panel()->saveButton());
     row = find<GestureRowButton>("gestureRow-Click");
