@@ -1419,10 +1419,6 @@
         <translation>ERSCHEINT IN</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Zum Umsortieren ziehen</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>Angeheftete Aktionen erscheinen hier.</translation>
     </message>
@@ -1903,6 +1899,10 @@
     <message>
         <source>Not set up</source>
         <translation>Nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>Zum Umsortieren ziehen oder Alt+Nach-oben und Alt+Nach-unten drücken</translation>
     </message>
 </context>
 <context>

@@ -1419,10 +1419,6 @@
         <translation>APPARAÎT DANS</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Faites glisser pour réordonner</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>Épinglez une action pour qu&apos;elle apparaisse ici.</translation>
     </message>
@@ -1903,6 +1899,10 @@
     <message>
         <source>Not set up</source>
         <translation>Non configuré</translation>
+    </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>Faites glisser, ou utilisez Alt+Haut et Alt+Bas, pour réordonner</translation>
     </message>
 </context>
 <context>

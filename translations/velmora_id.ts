@@ -1418,10 +1418,6 @@
         <translation>MUNCUL DI</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Seret untuk mengurutkan ulang</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>Sematkan tindakan agar muncul di sini.</translation>
     </message>
@@ -1901,6 +1897,10 @@
     <message>
         <source>Not set up</source>
         <translation>Belum disiapkan</translation>
+    </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>Seret, atau tekan Alt+Atas dan Alt+Bawah, untuk mengurutkan ulang</translation>
     </message>
 </context>
 <context>

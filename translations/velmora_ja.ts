@@ -1418,10 +1418,6 @@
         <translation>表示場所</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>ドラッグで並べ替え</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>アクションを固定するとここに表示されます。</translation>
     </message>
@@ -1901,6 +1897,10 @@
     <message>
         <source>Not set up</source>
         <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>ドラッグ、または Alt+↑ と Alt+↓ で並べ替え</translation>
     </message>
 </context>
 <context>

@@ -1418,10 +1418,6 @@
         <translation>표시 위치</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>드래그하여 순서 변경</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>동작을 고정하면 여기에 표시됩니다.</translation>
     </message>
@@ -1901,6 +1897,10 @@
     <message>
         <source>Not set up</source>
         <translation>설정되지 않음</translation>
+    </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>드래그하거나 Alt+위쪽, Alt+아래쪽으로 순서 변경</translation>
     </message>
 </context>
 <context>

@@ -1420,10 +1420,6 @@
         <translation>ГДЕ ПОЯВЛЯЕТСЯ</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Можно перетаскивать</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>Закреплённые действия появятся здесь.</translation>
     </message>
@@ -1905,6 +1901,10 @@
     <message>
         <source>Not set up</source>
         <translation>Не настроено</translation>
+    </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>Перетаскивайте или нажимайте Alt+Вверх и Alt+Вниз, чтобы изменить порядок</translation>
     </message>
 </context>
 <context>

@@ -1418,10 +1418,6 @@
         <translation>顯示位置</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>拖曳以重新排序</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>固定動作後會在這裡顯示。</translation>
     </message>
@@ -1901,6 +1897,10 @@
     <message>
         <source>Not set up</source>
         <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>拖曳，或按 Alt+上箭嘴 和 Alt+下箭嘴，以重新排序</translation>
     </message>
 </context>
 <context>

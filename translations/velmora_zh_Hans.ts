@@ -1418,10 +1418,6 @@
         <translation>显示位置</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>拖动以重新排序</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>固定操作后会显示在这里。</translation>
     </message>
@@ -1901,6 +1897,10 @@
     <message>
         <source>Not set up</source>
         <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>拖动，或按 Alt+上箭头 和 Alt+下箭头，以重新排序</translation>
     </message>
 </context>
 <context>
