@@ -55,6 +55,7 @@ public:
     void close(int) override {}
     int poll(DevicePollEntry*, std::size_t, int) override { return 0; }
     bool canAccess(const std::string&, bool) override { return true; }
+    bool exists(const std::string&) override { return true; }
 
     ScrollBenchClock::time_point writtenAt;
     std::uint64_t writes = 0;

@@ -318,8 +318,8 @@
         <translation>Handlungsbedarf</translation>
     </message>
     <message>
-        <source>Grant the missing permissions to use your configured actions</source>
-        <translation>Erteilen Sie die fehlenden Berechtigungen, um Ihre Aktionen zu nutzen</translation>
+        <source>Velmora lacks some access: Permissions names the step that gives it</source>
+        <translation>Velmora fehlt ein Zugriff: Unter Berechtigungen steht der Schritt, der ihn gibt</translation>
     </message>
 </context>
 <context>
@@ -552,11 +552,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>Festlegen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1439,10 +1434,6 @@
         <translation>ERSCHEINT IN</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Zum Umsortieren ziehen</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>Angeheftete Aktionen erscheinen hier.</translation>
     </message>
@@ -1924,6 +1915,10 @@
         <source>Not set up</source>
         <translation>Nicht eingerichtet</translation>
     </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>Zum Umsortieren ziehen oder Alt+Nach-oben und Alt+Nach-unten drücken</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IBusInputSourceSelector</name>
@@ -1977,6 +1972,18 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>Velmora kann ohne grafische Sitzung keine Mäuse lesen und keine Tasten senden: %1. Seine udev-Regeln sind installiert: Melden Sie sich ab und wieder an, dann gelten sie.</translation>
     </message>
+    <message>
+        <source>Velmora cannot read your mice directly: this system&apos;s kernel offers no uinput device. Load its module with &quot;sudo modprobe uinput&quot;, then start Velmora again.</source>
+        <translation>Velmora kann Ihre Mäuse nicht direkt lesen: Der Kernel dieses Systems bietet kein uinput-Gerät. Laden Sie sein Modul mit „sudo modprobe uinput“ und starten Sie Velmora dann erneut.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly: its access rules are not installed. Run &quot;%1&quot; in Velmora&apos;s source folder, then log out and in again.</source>
+        <translation>Velmora kann Ihre Mäuse nicht direkt lesen: Seine Zugriffsregeln sind nicht installiert. Führen Sie „%1“ im Quellordner von Velmora aus, melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly yet: its access rules are installed and apply from the next login. Log out and in again.</source>
+        <translation>Velmora kann Ihre Mäuse noch nicht direkt lesen: Seine Zugriffsregeln sind installiert und gelten ab der nächsten Anmeldung. Melden Sie sich ab und wieder an.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
@@ -1987,10 +1994,6 @@
 </context>
 <context>
     <name>velmora::InputRoadPermissions</name>
-    <message>
-        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora kann Ihre Mäuse noch nicht direkt lesen. Melden Sie sich ab und wieder an, damit der von Velmora eingerichtete Zugriff gilt.</translation>
-    </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
         <translation>Maustasten wirken nur über Fenstern dieser X11-Sitzung, und sanftes Scrollen ist aus.</translation>
@@ -2358,6 +2361,10 @@
         <source>This desktop offers no global shortcuts to programs</source>
         <translation>Dieser Desktop bietet Programmen keine globalen Tastenkürzel</translation>
     </message>
+    <message>
+        <source>The desktop refused Velmora&apos;s global shortcuts</source>
+        <translation>Der Desktop hat die globalen Tastenkürzel von Velmora abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
@@ -2495,10 +2502,6 @@
         <translation>Bereit</translation>
     </message>
     <message>
-        <source>Permission required</source>
-        <translation>Berechtigung erforderlich</translation>
-    </message>
-    <message>
         <source>Shortcut Overview</source>
         <translation>Tastenkürzel-Übersicht</translation>
     </message>
@@ -2537,6 +2540,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2627,10 @@
     <message>
         <source>OTHER</source>
         <translation>SONSTIGE</translation>
+    </message>
+    <message>
+        <source>Shortcuts unavailable</source>
+        <translation>Tastenkürzel nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -3290,8 +3301,8 @@
         <translation>Importieren</translation>
     </message>
     <message>
-        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora kann das Mausrad erst glätten, wenn es Ihre Mäuse direkt liest. Melden Sie sich ab und wieder an, damit der von Velmora eingerichtete Zugriff gilt.</translation>
+        <source>Velmora cannot hold the wheel back to smooth or reverse it until it reads your mice directly.</source>
+        <translation>Velmora kann das Mausrad erst zurückhalten, um es zu glätten oder umzukehren, wenn es Ihre Mäuse direkt liest.</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3617,10 @@
         <source>The configuration could not be saved: %1.</source>
         <translation>Die Konfiguration konnte nicht gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Velmora Cannot Read the Mice</source>
+        <translation>Velmora kann die Mäuse nicht lesen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3642,20 +3657,12 @@
         <translation>Schritt %1 von 3</translation>
     </message>
     <message>
-        <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>Melden Sie sich nach der Installation der udev-Regeln ab und wieder an und starten Sie dann Velmora: Die Regeln gelten ab der nächsten Anmeldung.</translation>
-    </message>
-    <message>
         <source>Restart required</source>
         <translation>Neustart erforderlich</translation>
     </message>
     <message>
         <source>Granted</source>
         <translation>Erteilt</translation>
-    </message>
-    <message>
-        <source>Waiting for your permission</source>
-        <translation>Warten auf Ihre Berechtigung</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3765,10 +3772,6 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>Wenn eine neue Berechtigung nach der Rückkehr zur Anwendung noch „Erforderlich“ zeigt, beenden Sie Velmora und öffnen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. Melden Sie sich ab und wieder an: Die mit Velmora eingerichteten Zugriffsregeln gelten ab einer neuen Anmeldung.</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -4412,24 +4415,16 @@
         <translation>Dieser Desktop bietet kein GlobalShortcuts-Portal: Tastenkürzel sind nicht verfügbar.</translation>
     </message>
     <message>
-        <source>No system page for %1</source>
-        <translation>Keine Systemseite für %1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Barrierefreiheit</translation>
+        <source>How to Allow</source>
+        <translation>So erlauben Sie es</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Eingabeüberwachung</translation>
-    </message>
-    <message>
-        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
-        <translation>Linux-Desktops haben für diesen Zugriff keine Einstellungsseite. Velmora hat die Regeln eingerichtet, die ihn gewähren; sie gelten, nachdem Sie sich ab- und wieder angemeldet haben.</translation>
+        <source>The desktop&apos;s GlobalShortcuts portal refused Velmora&apos;s session: hot keys are unavailable.</source>
+        <translation>Das GlobalShortcuts-Portal des Desktops hat die Sitzung von Velmora abgelehnt: Tastenkürzel sind nicht verfügbar.</translation>
     </message>
 </context>
 <context>

@@ -318,8 +318,8 @@
         <translation>Action requise</translation>
     </message>
     <message>
-        <source>Grant the missing permissions to use your configured actions</source>
-        <translation>Accordez les autorisations manquantes pour utiliser vos actions configurées</translation>
+        <source>Velmora lacks some access: Permissions names the step that gives it</source>
+        <translation>Il manque un accès à Velmora&#xa0;: la page Autorisations indique l’étape qui le donne</translation>
     </message>
 </context>
 <context>
@@ -552,11 +552,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>Définir</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1439,10 +1434,6 @@
         <translation>APPARAÎT DANS</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Faites glisser pour réordonner</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>Épinglez une action pour qu’elle apparaisse ici.</translation>
     </message>
@@ -1924,6 +1915,10 @@
         <source>Not set up</source>
         <translation>Non configuré</translation>
     </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>Faites glisser, ou utilisez Alt+Haut et Alt+Bas, pour réordonner</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IBusInputSourceSelector</name>
@@ -1977,6 +1972,18 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous et reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
+    <message>
+        <source>Velmora cannot read your mice directly: this system&apos;s kernel offers no uinput device. Load its module with &quot;sudo modprobe uinput&quot;, then start Velmora again.</source>
+        <translation>Velmora ne peut pas lire vos souris directement&#xa0;: le noyau de ce système n’offre aucun appareil uinput. Chargez son module avec «&#xa0;sudo modprobe uinput&#xa0;», puis relancez Velmora.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly: its access rules are not installed. Run &quot;%1&quot; in Velmora&apos;s source folder, then log out and in again.</source>
+        <translation>Velmora ne peut pas lire vos souris directement&#xa0;: ses règles d’accès ne sont pas installées. Exécutez «&#xa0;%1&#xa0;» dans le dossier source de Velmora, puis déconnectez-vous et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly yet: its access rules are installed and apply from the next login. Log out and in again.</source>
+        <translation>Velmora ne peut pas encore lire vos souris directement&#xa0;: ses règles d’accès sont installées et s’appliquent à la prochaine connexion. Déconnectez-vous puis reconnectez-vous.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
@@ -1987,10 +1994,6 @@
 </context>
 <context>
     <name>velmora::InputRoadPermissions</name>
-    <message>
-        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora ne peut pas encore lire vos souris directement. Déconnectez-vous et reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
-    </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
         <translation>Les boutons de la souris ne fonctionnent qu’au-dessus des fenêtres de cette session X11, et le défilement fluide est désactivé.</translation>
@@ -2358,6 +2361,10 @@
         <source>This desktop offers no global shortcuts to programs</source>
         <translation>Ce bureau ne propose pas de raccourcis globaux aux programmes</translation>
     </message>
+    <message>
+        <source>The desktop refused Velmora&apos;s global shortcuts</source>
+        <translation>Le bureau a refusé les raccourcis globaux de Velmora</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
@@ -2495,10 +2502,6 @@
         <translation>Prêts</translation>
     </message>
     <message>
-        <source>Permission required</source>
-        <translation>Autorisation requise</translation>
-    </message>
-    <message>
         <source>Shortcut Overview</source>
         <translation>Vue d’ensemble des raccourcis</translation>
     </message>
@@ -2537,6 +2540,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2627,10 @@
     <message>
         <source>OTHER</source>
         <translation>AUTRES</translation>
+    </message>
+    <message>
+        <source>Shortcuts unavailable</source>
+        <translation>Raccourcis indisponibles</translation>
     </message>
 </context>
 <context>
@@ -3290,8 +3301,8 @@
         <translation>Importer</translation>
     </message>
     <message>
-        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora ne peut retenir la molette pour la lisser qu’une fois qu’il lit vos souris directement. Déconnectez-vous et reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
+        <source>Velmora cannot hold the wheel back to smooth or reverse it until it reads your mice directly.</source>
+        <translation>Velmora ne peut retenir la molette pour la lisser ou l’inverser qu’une fois qu’il lit vos souris directement.</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3617,10 @@
         <source>The configuration could not be saved: %1.</source>
         <translation>La configuration n’a pas pu être enregistrée&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Velmora Cannot Read the Mice</source>
+        <translation>Velmora ne peut pas lire les souris</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3642,20 +3657,12 @@
         <translation>Étape %1 sur 3</translation>
     </message>
     <message>
-        <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>Après avoir installé les règles udev, déconnectez-vous et reconnectez-vous, puis lancez Velmora&#xa0;: les règles s’appliquent à une nouvelle session.</translation>
-    </message>
-    <message>
         <source>Restart required</source>
         <translation>Redémarrage requis</translation>
     </message>
     <message>
         <source>Granted</source>
         <translation>Accordée</translation>
-    </message>
-    <message>
-        <source>Waiting for your permission</source>
-        <translation>En attente de votre autorisation</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3765,10 +3772,6 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>Si une nouvelle autorisation indique toujours «&#xa0;Requise&#xa0;» après votre retour dans l’application, quittez Velmora et rouvrez-le.</translation>
-    </message>
-    <message>
-        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. Déconnectez-vous et reconnectez-vous&#xa0;: les règles d’accès installées avec Velmora s’appliquent à une nouvelle connexion.</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -4412,24 +4415,16 @@
         <translation>Ce bureau n’offre pas de portail GlobalShortcuts&#xa0;: les raccourcis sont indisponibles.</translation>
     </message>
     <message>
-        <source>No system page for %1</source>
-        <translation>Aucune page système pour %1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Accessibilité</translation>
+        <source>How to Allow</source>
+        <translation>Comment autoriser</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Surveillance de l’entrée</translation>
-    </message>
-    <message>
-        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
-        <translation>Les bureaux Linux n’ont pas de page de réglages pour cet accès. Velmora a installé les règles qui l’accordent&#xa0;; elles s’appliquent après une déconnexion puis une reconnexion.</translation>
+        <source>The desktop&apos;s GlobalShortcuts portal refused Velmora&apos;s session: hot keys are unavailable.</source>
+        <translation>Le portail GlobalShortcuts du bureau a refusé la session de Velmora&#xa0;: les raccourcis sont indisponibles.</translation>
     </message>
 </context>
 <context>

@@ -318,8 +318,8 @@
         <translation>Perlu tindakan</translation>
     </message>
     <message>
-        <source>Grant the missing permissions to use your configured actions</source>
-        <translation>Berikan izin yang belum ada untuk memakai tindakan yang dikonfigurasi</translation>
+        <source>Velmora lacks some access: Permissions names the step that gives it</source>
+        <translation>Velmora kekurangan sebagian akses: halaman Izin menyebutkan langkah untuk memberikannya</translation>
     </message>
 </context>
 <context>
@@ -552,11 +552,6 @@
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>Tetapkan</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1438,10 +1433,6 @@
         <translation>MUNCUL DI</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Seret untuk mengurutkan ulang</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>Sematkan tindakan agar muncul di sini.</translation>
     </message>
@@ -1922,6 +1913,10 @@
         <source>Not set up</source>
         <translation>Belum disiapkan</translation>
     </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>Seret, atau tekan Alt+Atas dan Alt+Bawah, untuk mengurutkan ulang</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IBusInputSourceSelector</name>
@@ -1975,6 +1970,18 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>Velmora tidak dapat membaca mouse atau mengirim tombol tanpa sesi grafis: %1. Aturan udev-nya sudah terpasang: keluar lalu masuk lagi, dan aturan itu berlaku.</translation>
     </message>
+    <message>
+        <source>Velmora cannot read your mice directly: this system&apos;s kernel offers no uinput device. Load its module with &quot;sudo modprobe uinput&quot;, then start Velmora again.</source>
+        <translation>Velmora tidak dapat membaca mouse Anda secara langsung: kernel sistem ini tidak menyediakan perangkat uinput. Muat modulnya dengan &quot;sudo modprobe uinput&quot;, lalu jalankan Velmora lagi.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly: its access rules are not installed. Run &quot;%1&quot; in Velmora&apos;s source folder, then log out and in again.</source>
+        <translation>Velmora tidak dapat membaca mouse Anda secara langsung: aturan aksesnya belum dipasang. Jalankan &quot;%1&quot; di folder sumber Velmora, lalu keluar dan masuk lagi.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly yet: its access rules are installed and apply from the next login. Log out and in again.</source>
+        <translation>Velmora belum dapat membaca mouse Anda secara langsung: aturan aksesnya sudah dipasang dan berlaku mulai login berikutnya. Keluar lalu masuk lagi.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
@@ -1985,10 +1992,6 @@
 </context>
 <context>
     <name>velmora::InputRoadPermissions</name>
-    <message>
-        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora belum dapat membaca mouse Anda secara langsung. Keluar lalu masuk lagi agar akses yang dipasang Velmora berlaku.</translation>
-    </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
         <translation>Tombol mouse hanya berfungsi di atas jendela sesi X11 ini, dan gulir halus nonaktif.</translation>
@@ -2352,6 +2355,10 @@
         <source>This desktop offers no global shortcuts to programs</source>
         <translation>Desktop ini tidak menyediakan pintasan global untuk program</translation>
     </message>
+    <message>
+        <source>The desktop refused Velmora&apos;s global shortcuts</source>
+        <translation>Desktop menolak pintasan global Velmora</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
@@ -2489,10 +2496,6 @@
         <translation>Siap</translation>
     </message>
     <message>
-        <source>Permission required</source>
-        <translation>Izin diperlukan</translation>
-    </message>
-    <message>
         <source>Shortcut Overview</source>
         <translation>Ikhtisar Pintasan</translation>
     </message>
@@ -2531,6 +2534,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Pintasan</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Tidak tersedia</translation>
     </message>
 </context>
 <context>
@@ -2613,6 +2620,10 @@
     <message>
         <source>OTHER</source>
         <translation>LAINNYA</translation>
+    </message>
+    <message>
+        <source>Shortcuts unavailable</source>
+        <translation>Pintasan tidak tersedia</translation>
     </message>
 </context>
 <context>
@@ -3282,8 +3293,8 @@
         <translation>Impor</translation>
     </message>
     <message>
-        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora tidak dapat menahan roda untuk menghaluskannya sampai membaca mouse Anda secara langsung. Keluar lalu masuk lagi agar akses yang dipasang Velmora berlaku.</translation>
+        <source>Velmora cannot hold the wheel back to smooth or reverse it until it reads your mice directly.</source>
+        <translation>Velmora tidak dapat menahan roda untuk menghaluskan atau membaliknya sampai ia membaca mouse Anda secara langsung.</translation>
     </message>
 </context>
 <context>
@@ -3597,6 +3608,10 @@
         <source>The configuration could not be saved: %1.</source>
         <translation>Konfigurasi tidak dapat disimpan: %1.</translation>
     </message>
+    <message>
+        <source>Velmora Cannot Read the Mice</source>
+        <translation>Velmora Tidak Dapat Membaca Mouse</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3633,20 +3648,12 @@
         <translation>Langkah %1 dari 3</translation>
     </message>
     <message>
-        <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>Setelah memasang aturan udev, keluar lalu masuk lagi, kemudian jalankan Velmora: aturan berlaku pada login baru.</translation>
-    </message>
-    <message>
         <source>Restart required</source>
         <translation>Perlu dimulai ulang</translation>
     </message>
     <message>
         <source>Granted</source>
         <translation>Diizinkan</translation>
-    </message>
-    <message>
-        <source>Waiting for your permission</source>
-        <translation>Menunggu izin Anda</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3756,10 +3763,6 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>Jika izin baru masih menampilkan Diperlukan setelah kembali ke aplikasi, keluar lalu buka kembali Velmora.</translation>
-    </message>
-    <message>
-        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. Keluar lalu masuk lagi: aturan akses yang dipasang bersama Velmora berlaku pada login baru.</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -4403,24 +4406,16 @@
         <translation>Desktop ini tidak menyediakan portal GlobalShortcuts: pintasan tidak tersedia.</translation>
     </message>
     <message>
-        <source>No system page for %1</source>
-        <translation>Tidak ada halaman sistem untuk %1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Aksesibilitas</translation>
+        <source>How to Allow</source>
+        <translation>Cara Mengizinkan</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Pemantauan Input</translation>
-    </message>
-    <message>
-        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
-        <translation>Desktop Linux tidak memiliki halaman pengaturan untuk akses ini. Velmora telah memasang aturan yang memberikannya; aturan berlaku setelah Anda keluar lalu masuk lagi.</translation>
+        <source>The desktop&apos;s GlobalShortcuts portal refused Velmora&apos;s session: hot keys are unavailable.</source>
+        <translation>Portal GlobalShortcuts desktop menolak sesi Velmora: pintasan tidak tersedia.</translation>
     </message>
 </context>
 <context>

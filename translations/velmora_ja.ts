@@ -318,8 +318,8 @@
         <translation>対応が必要です</translation>
     </message>
     <message>
-        <source>Grant the missing permissions to use your configured actions</source>
-        <translation>設定したアクションを使うには、不足している権限を許可してください</translation>
+        <source>Velmora lacks some access: Permissions names the step that gives it</source>
+        <translation>Velmora に一部のアクセスがありません：権限ページにそのための手順があります</translation>
     </message>
 </context>
 <context>
@@ -552,11 +552,6 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>設定</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1438,10 +1433,6 @@
         <translation>表示場所</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>ドラッグで並べ替え</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>アクションを固定するとここに表示されます。</translation>
     </message>
@@ -1922,6 +1913,10 @@
         <source>Not set up</source>
         <translation>未設定</translation>
     </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>ドラッグ、または Alt+↑ と Alt+↓ で並べ替え</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IBusInputSourceSelector</name>
@@ -1975,6 +1970,18 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>グラフィカルセッションがないため、Velmora はマウスの読み取りもキーの送信もできません：%1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
     </message>
+    <message>
+        <source>Velmora cannot read your mice directly: this system&apos;s kernel offers no uinput device. Load its module with &quot;sudo modprobe uinput&quot;, then start Velmora again.</source>
+        <translation>Velmora はマウスを直接読み取れません：このシステムのカーネルには uinput デバイスがありません。「sudo modprobe uinput」でモジュールを読み込んでから、Velmora を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly: its access rules are not installed. Run &quot;%1&quot; in Velmora&apos;s source folder, then log out and in again.</source>
+        <translation>Velmora はマウスを直接読み取れません：アクセスルールがインストールされていません。Velmora のソースフォルダーで「%1」を実行し、一度ログアウトしてから再度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly yet: its access rules are installed and apply from the next login. Log out and in again.</source>
+        <translation>Velmora はまだマウスを直接読み取れません：アクセスルールはインストール済みで、次回のログインから有効になります。一度ログアウトしてから再度ログインしてください。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
@@ -1985,10 +1992,6 @@
 </context>
 <context>
     <name>velmora::InputRoadPermissions</name>
-    <message>
-        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora はまだマウスを直接読み取れません。Velmora が設定したアクセスを有効にするには、一度ログアウトしてから再度ログインしてください。</translation>
-    </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
         <translation>マウスボタンはこの X11 セッションのウィンドウ上でのみ機能し、スムーズスクロールはオフです。</translation>
@@ -2352,6 +2355,10 @@
         <source>This desktop offers no global shortcuts to programs</source>
         <translation>このデスクトップはプログラムにグローバルショートカットを提供していません</translation>
     </message>
+    <message>
+        <source>The desktop refused Velmora&apos;s global shortcuts</source>
+        <translation>デスクトップが Velmora のグローバルショートカットを拒否しました</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
@@ -2489,10 +2496,6 @@
         <translation>準備完了</translation>
     </message>
     <message>
-        <source>Permission required</source>
-        <translation>権限が必要</translation>
-    </message>
-    <message>
         <source>Shortcut Overview</source>
         <translation>ショートカットの概要</translation>
     </message>
@@ -2531,6 +2534,10 @@
     <message>
         <source>Shortcut</source>
         <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>利用できません</translation>
     </message>
 </context>
 <context>
@@ -2613,6 +2620,10 @@
     <message>
         <source>OTHER</source>
         <translation>その他</translation>
+    </message>
+    <message>
+        <source>Shortcuts unavailable</source>
+        <translation>ショートカットは利用できません</translation>
     </message>
 </context>
 <context>
@@ -3282,8 +3293,8 @@
         <translation>読み込む</translation>
     </message>
     <message>
-        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora がマウスを直接読み取れるようになるまで、ホイールを滑らかにすることはできません。Velmora が設定したアクセスを有効にするには、一度ログアウトしてから再度ログインしてください。</translation>
+        <source>Velmora cannot hold the wheel back to smooth or reverse it until it reads your mice directly.</source>
+        <translation>Velmora がマウスを直接読み取れるまで、ホイールを保留して滑らかにしたり反転したりできません。</translation>
     </message>
 </context>
 <context>
@@ -3597,6 +3608,10 @@
         <source>The configuration could not be saved: %1.</source>
         <translation>構成を保存できませんでした：%1。</translation>
     </message>
+    <message>
+        <source>Velmora Cannot Read the Mice</source>
+        <translation>Velmora はマウスを読み取れません</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3633,20 +3648,12 @@
         <translation>ステップ %1/3</translation>
     </message>
     <message>
-        <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>udev ルールをインストールしたら、ログアウトして再度ログインし、Velmora を起動してください。ルールは新しいログインから適用されます。</translation>
-    </message>
-    <message>
         <source>Restart required</source>
         <translation>再起動が必要です</translation>
     </message>
     <message>
         <source>Granted</source>
         <translation>許可済み</translation>
-    </message>
-    <message>
-        <source>Waiting for your permission</source>
-        <translation>権限の付与を待っています</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3756,10 +3763,6 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>アプリに戻っても新しく許可した項目が「必要」のままの場合は、Velmora を終了して再度開いてください。</translation>
-    </message>
-    <message>
-        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. ログアウトして再度ログインします。Velmora と一緒に設定されたアクセスルールは新しいログインから有効になります。</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -4403,24 +4406,16 @@
         <translation>このデスクトップには GlobalShortcuts ポータルがないため、ショートカットは使用できません。</translation>
     </message>
     <message>
-        <source>No system page for %1</source>
-        <translation>%1 のシステム設定ページはありません</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>アクセシビリティ</translation>
+        <source>How to Allow</source>
+        <translation>許可する方法</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>入力監視</translation>
-    </message>
-    <message>
-        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
-        <translation>Linux デスクトップにはこのアクセスの設定ページがありません。Velmora がアクセスを与えるルールを設定済みです。ログアウトして再度ログインすると有効になります。</translation>
+        <source>The desktop&apos;s GlobalShortcuts portal refused Velmora&apos;s session: hot keys are unavailable.</source>
+        <translation>デスクトップの GlobalShortcuts ポータルが Velmora のセッションを拒否しました：ショートカットは利用できません。</translation>
     </message>
 </context>
 <context>

@@ -318,8 +318,8 @@
         <translation>조치 필요</translation>
     </message>
     <message>
-        <source>Grant the missing permissions to use your configured actions</source>
-        <translation>설정한 동작을 사용하려면 누락된 권한을 허용하세요</translation>
+        <source>Velmora lacks some access: Permissions names the step that gives it</source>
+        <translation>Velmora에 일부 접근 권한이 없습니다: 권한 페이지에서 필요한 단계를 확인하세요</translation>
     </message>
 </context>
 <context>
@@ -552,11 +552,6 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>설정</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1438,10 +1433,6 @@
         <translation>표시 위치</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>드래그하여 순서 변경</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>동작을 고정하면 여기에 표시됩니다.</translation>
     </message>
@@ -1922,6 +1913,10 @@
         <source>Not set up</source>
         <translation>설정되지 않음</translation>
     </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>드래그하거나 Alt+위쪽, Alt+아래쪽으로 순서 변경</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IBusInputSourceSelector</name>
@@ -1975,6 +1970,18 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>그래픽 세션이 없어 Velmora가 마우스를 읽거나 키를 보낼 수 없습니다: %1. udev 규칙은 설치되어 있습니다. 로그아웃했다가 다시 로그인하면 적용됩니다.</translation>
     </message>
+    <message>
+        <source>Velmora cannot read your mice directly: this system&apos;s kernel offers no uinput device. Load its module with &quot;sudo modprobe uinput&quot;, then start Velmora again.</source>
+        <translation>Velmora가 마우스를 직접 읽을 수 없습니다: 이 시스템의 커널에 uinput 장치가 없습니다. &quot;sudo modprobe uinput&quot;으로 모듈을 불러온 뒤 Velmora를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly: its access rules are not installed. Run &quot;%1&quot; in Velmora&apos;s source folder, then log out and in again.</source>
+        <translation>Velmora가 마우스를 직접 읽을 수 없습니다: 접근 규칙이 설치되어 있지 않습니다. Velmora 소스 폴더에서 &quot;%1&quot;을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly yet: its access rules are installed and apply from the next login. Log out and in again.</source>
+        <translation>Velmora가 아직 마우스를 직접 읽을 수 없습니다: 접근 규칙은 설치되었으며 다음 로그인부터 적용됩니다. 로그아웃했다가 다시 로그인하세요.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
@@ -1985,10 +1992,6 @@
 </context>
 <context>
     <name>velmora::InputRoadPermissions</name>
-    <message>
-        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora가 아직 마우스를 직접 읽을 수 없습니다. Velmora가 설치한 접근 권한이 적용되도록 로그아웃한 뒤 다시 로그인하세요.</translation>
-    </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
         <translation>마우스 버튼은 이 X11 세션의 창 위에서만 작동하며, 부드러운 스크롤은 꺼져 있습니다.</translation>
@@ -2352,6 +2355,10 @@
         <source>This desktop offers no global shortcuts to programs</source>
         <translation>이 데스크톱은 프로그램에 전역 단축키를 제공하지 않습니다</translation>
     </message>
+    <message>
+        <source>The desktop refused Velmora&apos;s global shortcuts</source>
+        <translation>데스크톱이 Velmora의 전역 단축키를 거부했습니다</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
@@ -2489,10 +2496,6 @@
         <translation>준비됨</translation>
     </message>
     <message>
-        <source>Permission required</source>
-        <translation>권한 필요</translation>
-    </message>
-    <message>
         <source>Shortcut Overview</source>
         <translation>단축키 개요</translation>
     </message>
@@ -2531,6 +2534,10 @@
     <message>
         <source>Shortcut</source>
         <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>사용할 수 없음</translation>
     </message>
 </context>
 <context>
@@ -2613,6 +2620,10 @@
     <message>
         <source>OTHER</source>
         <translation>기타</translation>
+    </message>
+    <message>
+        <source>Shortcuts unavailable</source>
+        <translation>단축키를 사용할 수 없음</translation>
     </message>
 </context>
 <context>
@@ -3282,8 +3293,8 @@
         <translation>가져오기</translation>
     </message>
     <message>
-        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora가 마우스를 직접 읽기 전에는 휠을 붙잡아 부드럽게 할 수 없습니다. Velmora가 설치한 접근 권한이 적용되도록 로그아웃한 뒤 다시 로그인하세요.</translation>
+        <source>Velmora cannot hold the wheel back to smooth or reverse it until it reads your mice directly.</source>
+        <translation>Velmora가 마우스를 직접 읽기 전에는 휠을 붙잡아 부드럽게 하거나 반전할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3597,6 +3608,10 @@
         <source>The configuration could not be saved: %1.</source>
         <translation>구성을 저장할 수 없습니다: %1.</translation>
     </message>
+    <message>
+        <source>Velmora Cannot Read the Mice</source>
+        <translation>Velmora가 마우스를 읽을 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3633,20 +3648,12 @@
         <translation>3단계 중 %1단계</translation>
     </message>
     <message>
-        <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>udev 규칙을 설치한 후 로그아웃했다가 다시 로그인한 다음 Velmora를 실행하세요. 규칙은 새로 로그인할 때 적용됩니다.</translation>
-    </message>
-    <message>
         <source>Restart required</source>
         <translation>다시 시작 필요</translation>
     </message>
     <message>
         <source>Granted</source>
         <translation>허용됨</translation>
-    </message>
-    <message>
-        <source>Waiting for your permission</source>
-        <translation>권한 허용을 기다리는 중</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3756,10 +3763,6 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>앱으로 돌아온 후에도 새로 허용한 권한이 계속 &apos;필요&apos;로 표시되면 Velmora를 종료했다가 다시 여세요.</translation>
-    </message>
-    <message>
-        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. 로그아웃한 뒤 다시 로그인하세요. Velmora와 함께 설치된 접근 규칙은 새 로그인부터 적용됩니다.</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -4403,24 +4406,16 @@
         <translation>이 데스크톱에는 GlobalShortcuts 포털이 없어 단축키를 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>No system page for %1</source>
-        <translation>%1에 대한 시스템 설정 페이지 없음</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>확인</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>접근성</translation>
+        <source>How to Allow</source>
+        <translation>허용 방법</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>입력 모니터링</translation>
-    </message>
-    <message>
-        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
-        <translation>Linux 데스크톱에는 이 접근을 위한 설정 페이지가 없습니다. Velmora가 접근을 허용하는 규칙을 설치했으며, 로그아웃한 뒤 다시 로그인하면 적용됩니다.</translation>
+        <source>The desktop&apos;s GlobalShortcuts portal refused Velmora&apos;s session: hot keys are unavailable.</source>
+        <translation>데스크톱의 GlobalShortcuts 포털이 Velmora의 세션을 거부했습니다: 단축키를 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>

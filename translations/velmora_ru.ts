@@ -318,8 +318,8 @@
         <translation>Требуется действие</translation>
     </message>
     <message>
-        <source>Grant the missing permissions to use your configured actions</source>
-        <translation>Выдайте недостающие разрешения, чтобы настроенные действия работали</translation>
+        <source>Velmora lacks some access: Permissions names the step that gives it</source>
+        <translation>Velmora не хватает доступа: в разделе «Разрешения» указан шаг, который его даёт</translation>
     </message>
 </context>
 <context>
@@ -552,11 +552,6 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>Задать</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1440,10 +1435,6 @@
         <translation>ГДЕ ПОЯВЛЯЕТСЯ</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Можно перетаскивать</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>Закреплённые действия появятся здесь.</translation>
     </message>
@@ -1926,6 +1917,10 @@
         <source>Not set up</source>
         <translation>Не настроено</translation>
     </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>Перетаскивайте или нажимайте Alt+Вверх и Alt+Вниз, чтобы изменить порядок</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IBusInputSourceSelector</name>
@@ -1979,6 +1974,18 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>Без графического сеанса Velmora не может читать мыши и отправлять нажатия клавиш: %1. Её правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
     </message>
+    <message>
+        <source>Velmora cannot read your mice directly: this system&apos;s kernel offers no uinput device. Load its module with &quot;sudo modprobe uinput&quot;, then start Velmora again.</source>
+        <translation>Velmora не может читать ваши мыши напрямую: ядро этой системы не предоставляет устройство uinput. Загрузите его модуль командой «sudo modprobe uinput», затем снова запустите Velmora.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly: its access rules are not installed. Run &quot;%1&quot; in Velmora&apos;s source folder, then log out and in again.</source>
+        <translation>Velmora не может читать ваши мыши напрямую: её правила доступа не установлены. Выполните «%1» в папке с исходным кодом Velmora, затем выйдите из сеанса и войдите снова.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly yet: its access rules are installed and apply from the next login. Log out and in again.</source>
+        <translation>Velmora пока не может читать ваши мыши напрямую: её правила доступа установлены и действуют со следующего входа. Выйдите из сеанса и войдите снова.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
@@ -1989,10 +1996,6 @@
 </context>
 <context>
     <name>velmora::InputRoadPermissions</name>
-    <message>
-        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora пока не может читать ваши мыши напрямую. Выйдите из сеанса и войдите снова, чтобы доступ, установленный Velmora, вступил в силу.</translation>
-    </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
         <translation>Кнопки мыши работают только над окнами этого сеанса X11, а плавная прокрутка выключена.</translation>
@@ -2364,6 +2367,10 @@
         <source>This desktop offers no global shortcuts to programs</source>
         <translation>Эта среда рабочего стола не предоставляет программам глобальные сочетания клавиш</translation>
     </message>
+    <message>
+        <source>The desktop refused Velmora&apos;s global shortcuts</source>
+        <translation>Среда рабочего стола отклонила глобальные сочетания клавиш Velmora</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
@@ -2501,10 +2508,6 @@
         <translation>Готовы</translation>
     </message>
     <message>
-        <source>Permission required</source>
-        <translation>Требуется разрешение</translation>
-    </message>
-    <message>
         <source>Shortcut Overview</source>
         <translation>Обзор сочетаний клавиш</translation>
     </message>
@@ -2543,6 +2546,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
     </message>
 </context>
 <context>
@@ -2627,6 +2634,10 @@
     <message>
         <source>OTHER</source>
         <translation>ДРУГИЕ</translation>
+    </message>
+    <message>
+        <source>Shortcuts unavailable</source>
+        <translation>Сочетания клавиш недоступны</translation>
     </message>
 </context>
 <context>
@@ -3298,8 +3309,8 @@
         <translation>Импорт</translation>
     </message>
     <message>
-        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora не может задерживать колёсико для сглаживания, пока не читает ваши мыши напрямую. Выйдите из сеанса и войдите снова, чтобы доступ, установленный Velmora, вступил в силу.</translation>
+        <source>Velmora cannot hold the wheel back to smooth or reverse it until it reads your mice directly.</source>
+        <translation>Velmora не может придержать колесо, чтобы сгладить или обратить прокрутку, пока не читает ваши мыши напрямую.</translation>
     </message>
 </context>
 <context>
@@ -3615,6 +3626,10 @@
         <source>The configuration could not be saved: %1.</source>
         <translation>Не удалось сохранить конфигурацию: %1.</translation>
     </message>
+    <message>
+        <source>Velmora Cannot Read the Mice</source>
+        <translation>Velmora не может читать мыши</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3651,20 +3666,12 @@
         <translation>Шаг %1 из 3</translation>
     </message>
     <message>
-        <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>После установки правил udev выйдите из системы, войдите снова и запустите Velmora: правила действуют с нового входа.</translation>
-    </message>
-    <message>
         <source>Restart required</source>
         <translation>Требуется перезапуск</translation>
     </message>
     <message>
         <source>Granted</source>
         <translation>Разрешено</translation>
-    </message>
-    <message>
-        <source>Waiting for your permission</source>
-        <translation>Ожидание вашего разрешения</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3774,10 +3781,6 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>Если после возвращения в приложение новое разрешение всё ещё отмечено как «Требуется», закройте Velmora и откройте снова.</translation>
-    </message>
-    <message>
-        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. Выйдите из сеанса и войдите снова: правила доступа, установленные с Velmora, действуют с нового входа.</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -4421,24 +4424,16 @@
         <translation>Эта среда рабочего стола не предоставляет портал GlobalShortcuts: сочетания клавиш недоступны.</translation>
     </message>
     <message>
-        <source>No system page for %1</source>
-        <translation>Нет системной страницы для «%1»</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Специальные возможности</translation>
+        <source>How to Allow</source>
+        <translation>Как разрешить</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>Мониторинг ввода</translation>
-    </message>
-    <message>
-        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
-        <translation>В средах рабочего стола Linux нет страницы настроек для этого доступа. Velmora установила правила, которые его дают; они вступят в силу после выхода из сеанса и повторного входа.</translation>
+        <source>The desktop&apos;s GlobalShortcuts portal refused Velmora&apos;s session: hot keys are unavailable.</source>
+        <translation>Портал GlobalShortcuts среды рабочего стола отклонил сеанс Velmora: сочетания клавиш недоступны.</translation>
     </message>
 </context>
 <context>

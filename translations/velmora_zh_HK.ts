@@ -318,8 +318,8 @@
         <translation>需要處理</translation>
     </message>
     <message>
-        <source>Grant the missing permissions to use your configured actions</source>
-        <translation>授予缺少的權限以使用已設定的動作</translation>
+        <source>Velmora lacks some access: Permissions names the step that gives it</source>
+        <translation>Velmora 缺少部分存取權限：「權限」頁面列出取得它的步驟</translation>
     </message>
 </context>
 <context>
@@ -552,11 +552,6 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>設定</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1438,10 +1433,6 @@
         <translation>顯示位置</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>拖曳以重新排序</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>固定動作後會在這裏顯示。</translation>
     </message>
@@ -1922,6 +1913,10 @@
         <source>Not set up</source>
         <translation>未設定</translation>
     </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>拖曳，或按 Alt+上箭嘴 和 Alt+下箭嘴，以重新排序</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IBusInputSourceSelector</name>
@@ -1975,6 +1970,18 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>沒有圖形工作階段，Velmora 無法讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
     </message>
+    <message>
+        <source>Velmora cannot read your mice directly: this system&apos;s kernel offers no uinput device. Load its module with &quot;sudo modprobe uinput&quot;, then start Velmora again.</source>
+        <translation>Velmora 未能直接讀取你的滑鼠：此系統的核心沒有提供 uinput 裝置。請用「sudo modprobe uinput」載入其模組，然後重新啟動 Velmora。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly: its access rules are not installed. Run &quot;%1&quot; in Velmora&apos;s source folder, then log out and in again.</source>
+        <translation>Velmora 未能直接讀取你的滑鼠：其存取規則尚未安裝。請在 Velmora 的源代碼資料夾中執行「%1」，然後登出再登入。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly yet: its access rules are installed and apply from the next login. Log out and in again.</source>
+        <translation>Velmora 暫時未能直接讀取你的滑鼠：其存取規則已安裝，將於下次登入起生效。請登出再登入。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
@@ -1985,10 +1992,6 @@
 </context>
 <context>
     <name>velmora::InputRoadPermissions</name>
-    <message>
-        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora 暫時未能直接讀取你的滑鼠。請登出後再登入，讓 Velmora 安裝的存取權限生效。</translation>
-    </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
         <translation>滑鼠按鍵只在這個 X11 工作階段的視窗上生效，平滑滾動已關閉。</translation>
@@ -2352,6 +2355,10 @@
         <source>This desktop offers no global shortcuts to programs</source>
         <translation>此桌面不向程式提供全局快捷鍵</translation>
     </message>
+    <message>
+        <source>The desktop refused Velmora&apos;s global shortcuts</source>
+        <translation>桌面拒絕了 Velmora 的全局快捷鍵</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
@@ -2489,10 +2496,6 @@
         <translation>就緒</translation>
     </message>
     <message>
-        <source>Permission required</source>
-        <translation>需要權限</translation>
-    </message>
-    <message>
         <source>Shortcut Overview</source>
         <translation>快捷鍵概覽</translation>
     </message>
@@ -2531,6 +2534,10 @@
     <message>
         <source>Shortcut</source>
         <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>無法使用</translation>
     </message>
 </context>
 <context>
@@ -2613,6 +2620,10 @@
     <message>
         <source>OTHER</source>
         <translation>其他</translation>
+    </message>
+    <message>
+        <source>Shortcuts unavailable</source>
+        <translation>快捷鍵無法使用</translation>
     </message>
 </context>
 <context>
@@ -3282,8 +3293,8 @@
         <translation>匯入</translation>
     </message>
     <message>
-        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>在 Velmora 可以直接讀取你的滑鼠之前，它無法截住滾輪進行平滑處理。請登出後再登入，讓 Velmora 安裝的存取權限生效。</translation>
+        <source>Velmora cannot hold the wheel back to smooth or reverse it until it reads your mice directly.</source>
+        <translation>在 Velmora 直接讀取你的滑鼠之前，它無法截住滾輪來平滑或反轉滾動。</translation>
     </message>
 </context>
 <context>
@@ -3597,6 +3608,10 @@
         <source>The configuration could not be saved: %1.</source>
         <translation>無法儲存設定檔：%1。</translation>
     </message>
+    <message>
+        <source>Velmora Cannot Read the Mice</source>
+        <translation>Velmora 未能讀取滑鼠</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3633,20 +3648,12 @@
         <translation>第 %1 步，共 3 步</translation>
     </message>
     <message>
-        <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>安裝 udev 規則後，請登出再重新登入，然後啟動 Velmora：規則會在新的登入中生效。</translation>
-    </message>
-    <message>
         <source>Restart required</source>
         <translation>需要重新啟動</translation>
     </message>
     <message>
         <source>Granted</source>
         <translation>已授權</translation>
-    </message>
-    <message>
-        <source>Waiting for your permission</source>
-        <translation>正在等待你授予權限</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3756,10 +3763,6 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>如果返回應用程式後新授予的權限仍顯示「需要」，請結束並重新開啟 Velmora。</translation>
-    </message>
-    <message>
-        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. 登出後再登入：隨 Velmora 安裝的存取規則會在新一次登入時生效。</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -4403,24 +4406,16 @@
         <translation>此桌面不提供 GlobalShortcuts 入口：快捷鍵無法使用。</translation>
     </message>
     <message>
-        <source>No system page for %1</source>
-        <translation>沒有%1的系統設定頁面</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>輔助使用</translation>
+        <source>How to Allow</source>
+        <translation>如何允許</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>輸入監控</translation>
-    </message>
-    <message>
-        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
-        <translation>Linux 桌面沒有這項存取權限的設定頁面。Velmora 已安裝授予權限的規則；登出後再登入便會生效。</translation>
+        <source>The desktop&apos;s GlobalShortcuts portal refused Velmora&apos;s session: hot keys are unavailable.</source>
+        <translation>桌面的 GlobalShortcuts 入口拒絕了 Velmora 的工作階段：快捷鍵無法使用。</translation>
     </message>
 </context>
 <context>

@@ -318,8 +318,8 @@
         <translation>需要处理</translation>
     </message>
     <message>
-        <source>Grant the missing permissions to use your configured actions</source>
-        <translation>授予缺少的权限以使用已配置的操作</translation>
+        <source>Velmora lacks some access: Permissions names the step that gives it</source>
+        <translation>Velmora 缺少部分访问权限：“权限”页面列出了获取它的步骤</translation>
     </message>
 </context>
 <context>
@@ -552,11 +552,6 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>设置</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1438,10 +1433,6 @@
         <translation>显示位置</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>拖动以重新排序</translation>
-    </message>
-    <message>
         <source>Pin an action and it appears here.</source>
         <translation>固定操作后会显示在这里。</translation>
     </message>
@@ -1922,6 +1913,10 @@
         <source>Not set up</source>
         <translation>未设置</translation>
     </message>
+    <message>
+        <source>Drag, or Alt+Up and Alt+Down, to reorder</source>
+        <translation>拖动，或按 Alt+上箭头 和 Alt+下箭头，以重新排序</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IBusInputSourceSelector</name>
@@ -1975,6 +1970,18 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>没有图形会话，Velmora 无法读取鼠标或发送按键：%1。它的 udev 规则已安装：注销后重新登录即可生效。</translation>
     </message>
+    <message>
+        <source>Velmora cannot read your mice directly: this system&apos;s kernel offers no uinput device. Load its module with &quot;sudo modprobe uinput&quot;, then start Velmora again.</source>
+        <translation>Velmora 无法直接读取你的鼠标：此系统的内核未提供 uinput 设备。请用“sudo modprobe uinput”加载其模块，然后重新启动 Velmora。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly: its access rules are not installed. Run &quot;%1&quot; in Velmora&apos;s source folder, then log out and in again.</source>
+        <translation>Velmora 无法直接读取你的鼠标：其访问规则尚未安装。请在 Velmora 的源代码文件夹中运行“%1”，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly yet: its access rules are installed and apply from the next login. Log out and in again.</source>
+        <translation>Velmora 尚不能直接读取你的鼠标：其访问规则已安装，将从下次登录起生效。请注销并重新登录。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
@@ -1985,10 +1992,6 @@
 </context>
 <context>
     <name>velmora::InputRoadPermissions</name>
-    <message>
-        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora 尚不能直接读取你的鼠标。请注销后重新登录，使 Velmora 安装的访问权限生效。</translation>
-    </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
         <translation>鼠标按键仅在此 X11 会话的窗口上起作用，平滑滚动已关闭。</translation>
@@ -2352,6 +2355,10 @@
         <source>This desktop offers no global shortcuts to programs</source>
         <translation>此桌面不向程序提供全局快捷键</translation>
     </message>
+    <message>
+        <source>The desktop refused Velmora&apos;s global shortcuts</source>
+        <translation>桌面拒绝了 Velmora 的全局快捷键</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
@@ -2489,10 +2496,6 @@
         <translation>就绪</translation>
     </message>
     <message>
-        <source>Permission required</source>
-        <translation>需要权限</translation>
-    </message>
-    <message>
         <source>Shortcut Overview</source>
         <translation>快捷键概览</translation>
     </message>
@@ -2531,6 +2534,10 @@
     <message>
         <source>Shortcut</source>
         <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
     </message>
 </context>
 <context>
@@ -2613,6 +2620,10 @@
     <message>
         <source>OTHER</source>
         <translation>其他</translation>
+    </message>
+    <message>
+        <source>Shortcuts unavailable</source>
+        <translation>快捷键不可用</translation>
     </message>
 </context>
 <context>
@@ -3282,8 +3293,8 @@
         <translation>导入</translation>
     </message>
     <message>
-        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>在 Velmora 能直接读取你的鼠标之前，它无法截住滚轮进行平滑处理。请注销后重新登录，使 Velmora 安装的访问权限生效。</translation>
+        <source>Velmora cannot hold the wheel back to smooth or reverse it until it reads your mice directly.</source>
+        <translation>在 Velmora 直接读取你的鼠标之前，它无法截住滚轮来平滑或反转滚动。</translation>
     </message>
 </context>
 <context>
@@ -3597,6 +3608,10 @@
         <source>The configuration could not be saved: %1.</source>
         <translation>无法保存配置：%1。</translation>
     </message>
+    <message>
+        <source>Velmora Cannot Read the Mice</source>
+        <translation>Velmora 无法读取鼠标</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3633,20 +3648,12 @@
         <translation>第 %1 步，共 3 步</translation>
     </message>
     <message>
-        <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>安装 udev 规则后，请注销并重新登录，然后启动 Velmora：规则会在新的登录中生效。</translation>
-    </message>
-    <message>
         <source>Restart required</source>
         <translation>需要重新启动</translation>
     </message>
     <message>
         <source>Granted</source>
         <translation>已授权</translation>
-    </message>
-    <message>
-        <source>Waiting for your permission</source>
-        <translation>正在等待你授予权限</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3756,10 +3763,6 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>如果返回应用后新授予的权限仍显示“需要”，请退出并重新打开 Velmora。</translation>
-    </message>
-    <message>
-        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. 注销并重新登录：随 Velmora 安装的访问规则会在新的登录中生效。</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -4403,24 +4406,16 @@
         <translation>此桌面不提供 GlobalShortcuts 门户：快捷键不可用。</translation>
     </message>
     <message>
-        <source>No system page for %1</source>
-        <translation>没有 %1 的系统设置页面</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>辅助功能</translation>
+        <source>How to Allow</source>
+        <translation>如何允许</translation>
     </message>
     <message>
-        <source>Input Monitoring</source>
-        <translation>输入监控</translation>
-    </message>
-    <message>
-        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
-        <translation>Linux 桌面没有此访问权限的设置页面。Velmora 已安装授予该权限的规则；注销并重新登录后生效。</translation>
+        <source>The desktop&apos;s GlobalShortcuts portal refused Velmora&apos;s session: hot keys are unavailable.</source>
+        <translation>桌面的 GlobalShortcuts 门户拒绝了 Velmora 的会话：快捷键不可用。</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,8 @@ QCoro::Task<void> AppDelegate::requestNotificationAuthorization() {
     QPointer<AppDelegate> self(this);
     UserNotifications& notifications = services_.userNotifications;
     const UserNotificationResult result = co_await notifications.requestAuthorization();
-    if (!result.ok && self) self->writeUnifiedLog(true, QString::fromUtf8("通知授权失败: ") + result.error);
+    if (!result.ok && self)
+        self->writeUnifiedLog(true, QStringLiteral("Desktop notifications unavailable: ") + result.error);
 }
 
 void AppDelegate::setUpUpdater() {

@@ -10,6 +10,7 @@
 #include "devices/MouseDeviceManager.h"
 #include "diagnostics/DiagnosticsExportRunner.h"
 #include "keyboard/HIDRawEventSource.h"
+#include "keyboard/HotKeyTable.h"
 #include "keyboard/KeyboardSpecialKeyCenter.h"
 #include "platform/Permissions.h"
 #include "platform/Platform.h"
@@ -160,7 +161,10 @@ public:
         info.buildNumber = settingsServices_.buildNumber().value_or(QStringLiteral("Unknown"));
         info.macOSVersion = settingsServices_.osVersion();
         info.accessibilityEnabled = PermissionManager::shared().accessibilityEnabled();
-        info.inputMonitoringEnabled = PermissionManager::shared().inputMonitoringEnabled();
+        // What the windows say: the mice read directly, not the road's own access.
+        info.inputMonitoringEnabled = settingsServices_.inputMonitoringGranted();
+        info.inputAccessMissing = settingsServices_.mouseAccessMissing();
+        info.hotKeyService = QString::fromLatin1(toString(HotKeyTable::shared().service()));
         info.featuresEnabled = MasterSwitch::shared().isOn();
         request.providers.appInfo = [info] { return info; };
         const QJsonObject lifecycle =

@@ -66,6 +66,10 @@ bool MousePageServicesAdapter::inputPermissionsGranted() const {
     return permissions.accessibilityEnabled() && permissions.inputMonitoringEnabled();
 }
 
+QString MousePageServicesAdapter::mouseAccessMissing() const {
+    return Platform::current().permissions->mouseAccess().missing;
+}
+
 std::vector<MouseDevice> MousePageServicesAdapter::connectedDevices() const {
     return MouseDeviceManager::shared().connectedDevices();
 }
@@ -95,8 +99,10 @@ std::optional<QString> MousePageServicesAdapter::smoothScrollUnavailableReason()
     if (!service) return tr("smooth scrolling is not part of this program.");
     const ScrollWheelTaps* taps = Platform::current().scrollWheelTaps.get();
     if (service->isAvailable() && taps && taps->holdsVerticalWheel()) return std::nullopt;
-    return tr("Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log "
-              "out and in again so that the access Velmora installed applies.");
+    const QString step = Platform::current().permissions->accessStep();
+    return tr("Velmora cannot hold the wheel back to smooth or reverse it until it reads your mice "
+              "directly.") +
+           (step.isEmpty() ? QString() : u' ' + step);
 }
 
 std::optional<QString> MousePageServicesAdapter::pointerSpeedUnavailableReason() const {

@@ -27,6 +27,7 @@ public:
     AlertPresenter& alerts() override;
     bool globalSmoothScroll() const override;
     bool inputPermissionsGranted() const override;
+    QString mouseAccessMissing() const override;
     std::optional<QString> smoothScrollUnavailableReason() const override;
     std::optional<QString> pointerSpeedUnavailableReason() const override;
     QString appVersion() const override;

@@ -16,6 +16,7 @@
 #include "core_kit/Scheduler.h"
 #include "devices/MouseDeviceManager.h"
 #include "input_sources/InputSourceService.h"
+#include "keyboard/HotKeyTable.h"
 #include "platform/AlertPresenter.h"
 #include "platform/Clipboard.h"
 #include "platform/HostInfo.h"
@@ -60,9 +61,13 @@ SettingsServicesAdapter::SettingsServicesAdapter(QObject* parent) : SettingsServ
             &SettingsServices::changed);
     connect(&InputSourceService::shared(), &InputSourceService::sessionAutoCountChanged, this,
             &SettingsServices::changed);
+    // A portal that refuses the session says so only once asked: the Desktop card follows.
+    hotKeyAnswerToken_ = HotKeyTable::shared().observeDesktopAnswers([this] { emit changed(); });
 }
 
-SettingsServicesAdapter::~SettingsServicesAdapter() = default;
+SettingsServicesAdapter::~SettingsServicesAdapter() {
+    HotKeyTable::shared().removeDesktopAnswerObserver(hotKeyAnswerToken_);
+}
 
 // The view model is created with the window's first content, as the window's root view creates it
 // (its creation runs the account set-up), not when the program assembles itself.
@@ -112,26 +117,24 @@ QString SettingsServicesAdapter::mouseAccessMissing() const {
     return Platform::current().permissions->mouseAccess().missing;
 }
 
-void SettingsServicesAdapter::explainNoSystemPage(const QString& permission) {
+void SettingsServicesAdapter::explainNoSystemPage() {
     AlertRequest request;
-    request.message = tr("No system page for %1").arg(permission);
-    request.informativeText =
-        tr("Linux desktops have no settings page for this access. Velmora installed the rules that "
-           "give it; they apply after you log out and in again.");
+    // The same step for either access: both come from the system's input devices.
+    request.message = tr("How to Allow");
+    request.informativeText = Platform::current().permissions->mouseAccess().missing;
     request.style = AlertStyle::informational;
     request.buttons = {tr("OK")};
     alerts().runModal(request);
 }
 
 void SettingsServicesAdapter::openAccessibilitySettings() {
-    if (!Platform::current().permissions->openPrivacyPane(PrivacyPane::Accessibility))
-        explainNoSystemPage(tr("Accessibility"));
+    if (!Platform::current().permissions->openPrivacyPane(PrivacyPane::Accessibility)) explainNoSystemPage();
     PermissionManager::shared().startTemporaryPolling(permissionPollingSeconds);
 }
 
 void SettingsServicesAdapter::openInputMonitoringSettings() {
     if (!Platform::current().permissions->openPrivacyPane(PrivacyPane::InputMonitoring))
-        explainNoSystemPage(tr("Input Monitoring"));
+        explainNoSystemPage();
     PermissionManager::shared().startTemporaryPolling(permissionPollingSeconds);
 }
 
@@ -173,6 +176,10 @@ std::vector<ConnectedMouse> SettingsServicesAdapter::connectedMice() const {
 std::optional<DesktopServiceState> SettingsServicesAdapter::globalShortcutsState() const {
     const auto portal = waylandGlobalShortcutsPortal();
     if (!portal) return std::nullopt;
+    if (*portal && HotKeyTable::shared().service() == HotKeyService::refused)
+        return DesktopServiceState{false,
+                                   tr("The desktop's GlobalShortcuts portal refused Velmora's session: "
+                                      "hot keys are unavailable.")};
     if (*portal)
         return DesktopServiceState{true, tr("Hot keys go through the desktop's GlobalShortcuts portal.")};
     return DesktopServiceState{

@@ -62,11 +62,12 @@ public:
     void activateApplication() override {}
 
 private:
-    void explainNoSystemPage(const QString& permission);
+    void explainNoSystemPage();
     ViewModel& model() const;
 
     std::unique_ptr<LanguageManager> languages_;
     mutable bool modelConnected_ = false;
+    int hotKeyAnswerToken_ = 0;
 };
 
 } // namespace velmora

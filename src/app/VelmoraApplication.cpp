@@ -403,6 +403,11 @@ VelmoraApplication::~VelmoraApplication() {
     HIDRawMonitor::installShared(nullptr);
 }
 
+QString launchActivationToken() {
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return token.isEmpty() ? qEnvironmentVariable("DESKTOP_STARTUP_ID") : token;
+}
+
 namespace {
 // A relaunched process starts while the one it replaces quits: it waits for that one to end, which
 // gives up the instance and the mice, before it claims them.
@@ -428,7 +433,9 @@ int VelmoraApplication::run() {
     waitForRelaunchingProcess(QCoreApplication::arguments());
     singleInstance_ = std::make_unique<SingleInstance>();
     // The desktop's token for this launch goes to the instance that runs; this one shows no window.
-    singleInstance_->setActivationToken(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
+    // Launchers give it as XDG_ACTIVATION_TOKEN or, as GNOME's dash does, as DESKTOP_STARTUP_ID.
+    const QString token = launchActivationToken();
+    singleInstance_->setActivationToken(token);
     switch (singleInstance_->claimOrHandOver()) {
     case SingleInstance::Role::Primary:
         break;
@@ -440,6 +447,10 @@ int VelmoraApplication::run() {
                                 "settings; this launch does nothing"));
         return 1;
     }
+    // Qt's Wayland window reads only XDG_ACTIVATION_TOKEN when this instance's first window shows.
+    if (!token.isEmpty() && qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN") &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     PersistenceController::shared(); // opens the store and logs its outcome
     // Values the start works out again (the suggested input source, a new mouse's id) reach the file
     // after ready: nothing before needs them on disk.

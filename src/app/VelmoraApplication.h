@@ -25,6 +25,10 @@ class ProgramRuntime;
 class SettingsServicesAdapter;
 class SettingsWindowCoordinator;
 
+// The desktop's activation token this launch was given: XDG_ACTIVATION_TOKEN, else DESKTOP_STARTUP_ID
+// (which GNOME's dash sets alone); empty when neither.
+QString launchActivationToken();
+
 // Assembles the running program: one instance per user, the store, the runtime hooks over the
 // services that exist, the bootstrapper, the delegate with its status item, and the quit path.
 class VelmoraApplication : public QObject {

@@ -1,5 +1,7 @@
+#include "app/AppDelegate.h"
 #include "app/AppTranslations.h"
 #include "app/BuildVersion.h"
+#include "app/SettingsServicesAdapter.h"
 #include "app/VelmoraApplication.h"
 #include "core/AppLog.h"
 #include "core/PersistenceConnection.h"
@@ -24,8 +26,31 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 using namespace velmora;
+
+namespace {
+
+constexpr const char* usage =
+    "Usage: velmora [--login-item]\n"
+    "       velmora --version\n"
+    "Runs Velmora in the tray and opens its settings window; a second start opens the\n"
+    "window of the one that runs.\n"
+    "  --login-item  start in the tray without opening a window (the autostart entry)\n"
+    "  --version     print the version and the build, then exit\n"
+    "  --help        print this help, then exit\n";
+
+// The first argument neither the program nor Qt (which took its own out) knows; none when all are known.
+std::optional<QString> unknownArgument(const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1))
+        if (argument != QLatin1String(AppDelegate::loginItemArgument) &&
+            !argument.startsWith(QLatin1String(SettingsServicesAdapter::relaunchedFromArgument)))
+            return argument;
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Answered before any application object exists: no display, settings or second instance involved.
@@ -35,14 +60,7 @@ int main(int argc, char** argv) {
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs("Usage: velmora [--login-item]\n"
-                       "       velmora --version\n"
-                       "Runs Velmora in the tray and opens its settings window; a second start opens the\n"
-                       "window of the one that runs.\n"
-                       "  --login-item  start in the tray without opening a window (the autostart entry)\n"
-                       "  --version     print the version and the build, then exit\n"
-                       "  --help        print this help, then exit\n",
-                       stdout);
+            std::fputs(usage, stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
     }
@@ -65,6 +83,12 @@ int main(int argc, char** argv) {
     SqliteStoreOpener::checkAhead(PersistenceController::defaultStorePath());
     MouseDeviceDatabase::preloadShared();
     QApplication app(argc, argv);
+    // A mistyped option starts nothing: the usage says what there is, as a command line program does.
+    if (const auto unknown = unknownArgument(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "velmora: unknown argument \"%s\"\n%s", unknown->toLocal8Bit().constData(),
+                     usage);
+        return 2;
+    }
     if (!headless) preferCompositorWindowFrames();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         discardPreparedX11Displays();

@@ -1,5 +1,6 @@
 #include "assistant/QyroProviderSettings.h"
 
+#include "assistant/APIService.h"
 #include "core/KeyChainHelper.h"
 #include "core/UserDefaults.h"
 #include "platform/Keychain.h"
@@ -84,6 +85,17 @@ bool QyroProviderSettings::isUsableBaseURL(const QString& baseURL) {
     }
     return allowed && url.userName().isEmpty() && url.password().isEmpty() && !url.hasQuery() &&
            !url.hasFragment();
+}
+
+bool QyroProviderSettings::isServiceSetUp(const UserDefaults& defaults) {
+    const QString mode = defaults.stringValue(QLatin1String(modeKey)).value_or(QString());
+    if (providerModeFromString(mode) == QyroProviderMode::ownAPI)
+        return isUsableBaseURL(
+                   defaults.stringValue(QLatin1String(baseURLKey)).value_or(QString()).trimmed()) &&
+               !defaults.stringValue(QLatin1String(modelKey)).value_or(QString()).trimmed().isEmpty();
+    const QString hosted =
+        defaults.stringValue(QLatin1String(APIService::baseURLKey)).value_or(QString()).trimmed();
+    return APIService::isAllowedServiceURL(QUrl(hosted));
 }
 
 bool QyroProviderSettings::isOwnAPIConfigured() const {

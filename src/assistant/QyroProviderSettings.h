@@ -58,6 +58,10 @@ public:
     // https, or plain http to a loopback address (a local model server); a host; no user, password,
     // query or fragment. The scheme is compared as typed.
     static bool isUsableBaseURL(const QString& baseURL);
+    // Whether the chosen provider has what it needs to answer, as stored: the hosted service an
+    // address (none in a build without one), the own endpoint a usable address and a model. Until
+    // then the selection bar is off unless the user turned it on.
+    static bool isServiceSetUp(const UserDefaults& defaults);
 
 signals:
     void modeChanged();

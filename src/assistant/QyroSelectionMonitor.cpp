@@ -2,6 +2,7 @@
 
 #include "assistant/QyroBrowserSelectionService.h"
 #include "assistant/QyroDelay.h"
+#include "assistant/QyroProviderSettings.h"
 #include "assistant/QyroSelectionResolver.h"
 #include "assistant/QyroSelectionService.h"
 #include "core/AppLog.h"
@@ -66,14 +67,14 @@ void QyroSelectionMonitor::accessibilityPermissionChanged(bool trusted) {
 }
 
 void QyroSelectionMonitor::applicationActivated() {
-    if (activationObserved_) trigger();
+    if (activationObserved_) trigger(Trigger::applicationSwitch);
 }
 
 void QyroSelectionMonitor::refreshMonitoring() {
     if (started_ && iconEnabled() && deps_.workspace.isTrusted()) {
         if (hooksInstalled_) return;
         hooksInstalled_ = true;
-        eventMonitor_ = deps_.input.addMonitor([this] { trigger(); });
+        eventMonitor_ = deps_.input.addMonitor([this] { trigger(Trigger::mouse); });
         if (!eventMonitor_ && !unavailableLogged_) {
             unavailableLogged_ = true;
             logInfo(QStringLiteral("qyro-selection: no global input monitor in this session; "
@@ -99,13 +100,13 @@ void QyroSelectionMonitor::cancelEvaluation() {
     evaluation_.reset();
 }
 
-void QyroSelectionMonitor::trigger() {
+void QyroSelectionMonitor::trigger(Trigger trigger) {
     const QPointF location = deps_.input.pointerLocation().value_or(QPointF());
     QMetaObject::invokeMethod(
-        this, [this, location] { scheduleEvaluation(location); }, Qt::QueuedConnection);
+        this, [this, location, trigger] { scheduleEvaluation(location, trigger); }, Qt::QueuedConnection);
 }
 
-void QyroSelectionMonitor::scheduleEvaluation(QPointF anchorPoint) {
+void QyroSelectionMonitor::scheduleEvaluation(QPointF anchorPoint, Trigger trigger) {
     // A click in the program's own windows selects nothing elsewhere: it must neither start a capture
     // nor put away what the panel shows.
     if (pointerInPanel() || deps_.workspace.isOwnWindowAt(anchorPoint)) return;
@@ -115,14 +116,15 @@ void QyroSelectionMonitor::scheduleEvaluation(QPointF anchorPoint) {
     if (application && isEligible(*application)) {
         evaluation_ = QyroCancellation();
         // The task runs on by itself; the monitor keeps only the means to cancel it.
-        [[maybe_unused]] auto task = evaluate(*application, anchorPoint, *evaluation_);
+        [[maybe_unused]] auto task = evaluate(*application, anchorPoint, *evaluation_, trigger);
         return;
     }
     deps_.panel.refreshSelection(std::nullopt);
 }
 
 bool QyroSelectionMonitor::iconEnabled() const {
-    return deps_.defaults.boolValue(monitorIconKey).value_or(true);
+    return deps_.defaults.boolValue(monitorIconKey)
+        .value_or(QyroProviderSettings::isServiceSetUp(deps_.defaults));
 }
 
 bool QyroSelectionMonitor::browserEnabled() const {
@@ -163,7 +165,7 @@ bool QyroSelectionMonitor::guardsHold(const QyroSelectionApplication& applicatio
 
 // After each suspension the cancellation is looked at before anything else: the monitor may be gone.
 QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication application, QPointF anchorPoint,
-                                                 QyroCancellation cancellation) {
+                                                 QyroCancellation cancellation, Trigger trigger) {
     std::optional<QyroSelectionFailure> failure;
     const std::vector<std::uint64_t> delays = deps_.delays;
     for (const std::uint64_t delay : delays) {
@@ -191,8 +193,9 @@ QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication applic
         co_await browserFallback(application, anchorPoint, cancellation);
         co_return;
     }
+    // Looked at after a switch too, so that what was selected before it is not new at the next click.
     if (guardsHold(application, cancellation))
-        if (const auto snapshot = freshPrimarySelection(application)) {
+        if (const auto snapshot = freshPrimarySelection(application); snapshot && trigger == Trigger::mouse) {
             deliver(application, *snapshot, anchorPoint);
             co_return;
         }

@@ -87,7 +87,11 @@ public:
     void applicationActivated();
 
     bool isEligible(const QyroSelectionApplication& application) const;
-    void scheduleEvaluation(QPointF anchorPoint);
+    // What started a look: the user's mouse in the frontmost application, or a switch to it. Only the
+    // mouse there makes a new primary selection that application's own (a program in a terminal, or
+    // another window, sets it too).
+    enum class Trigger { mouse, applicationSwitch };
+    void scheduleEvaluation(QPointF anchorPoint, Trigger trigger = Trigger::mouse);
 
     bool isStarted() const { return started_; }
     // The global input hooks are installed.
@@ -96,11 +100,11 @@ public:
 
 private:
     QCoro::Task<void> evaluate(QyroSelectionApplication application, QPointF anchorPoint,
-                               QyroCancellation cancellation);
+                               QyroCancellation cancellation, Trigger trigger);
     QCoro::Task<void> browserFallback(QyroSelectionApplication application, QPointF anchorPoint,
                                       QyroCancellation cancellation);
     std::optional<QyroSelectionSnapshot> freshPrimarySelection(const QyroSelectionApplication& application);
-    void trigger();
+    void trigger(Trigger trigger);
     void removeHooks();
     void cancelEvaluation();
     bool iconEnabled() const;

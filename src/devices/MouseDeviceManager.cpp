@@ -72,7 +72,7 @@ bool MouseDeviceManager::start() {
                        ? env_.hidManager->open({kMouseMatching}, std::move(callbacks), &returnCode)
                        : nullptr;
     if (!session) {
-        logError(QStringLiteral("Failed to open IOHIDManager: ") + QString::number(returnCode));
+        logError(QStringLiteral("Failed to open the HID manager: ") + QString::number(returnCode));
         return false;
     }
     lastSessionID_ = sessionID;

@@ -159,9 +159,12 @@ QString DiagnosticsExportError::localizedDescription() const {
 QJsonObject DiagnosticsExportService::AppInfo::toJson() const {
     return {{"appVersion", appVersion},
             {"buildNumber", buildNumber},
+            {"osVersion", macOSVersion},
             {"macOSVersion", macOSVersion},
             {"accessibilityEnabled", accessibilityEnabled},
             {"inputMonitoringEnabled", inputMonitoringEnabled},
+            {"inputAccessMissing", inputAccessMissing},
+            {"hotKeyService", hotKeyService},
             {"featuresEnabled", featuresEnabled}};
 }
 

@@ -37,10 +37,15 @@ public:
     struct AppInfo {
         QString appVersion = QStringLiteral("Unknown");
         QString buildNumber = QStringLiteral("Unknown");
-        // The running system (the distribution and the kernel); the key keeps the name readers know.
+        // The running system (the distribution and the kernel): written as "osVersion", and under the
+        // old key "macOSVersion" too, which readers of earlier exports know.
         QString macOSVersion;
         bool accessibilityEnabled = false;
+        // The mice are read, as the windows' "Reading the mice" says; when not, why and the one step.
         bool inputMonitoringEnabled = false;
+        QString inputAccessMissing;
+        // "offered", "missing" or "refused": whether the desktop takes hot keys.
+        QString hotKeyService = QStringLiteral("offered");
         bool featuresEnabled = false;
         QJsonObject toJson() const;
     };

@@ -63,6 +63,8 @@ public:
     // Why the system refused the combination the last time it was asked (a desktop that holds it, one
     // without global shortcuts), or declined it afterwards (the portal's answer); nothing once taken.
     std::optional<HotKeyStatus> refusal(const Shortcut& shortcut) const;
+    // Whether the system takes hot keys at all, as it last answered.
+    HotKeyService service() const { return registrar_.hotKeyService(); }
     // Calls `observer` each time a desktop that answers later has answered, so refusal() may say
     // something new; the returned token removes it.
     int observeDesktopAnswers(std::function<void()> observer);

@@ -89,7 +89,7 @@ void HIDRawMonitor::start() {
     outputs_.startVirtualButtons();
     if (session_ || !env_.hidManager) {
         if (!env_.hidManager)
-            logError(QStringLiteral("[HIDRawMonitor] Failed to open IOHIDManager: no HID manager"));
+            logInfo(QStringLiteral("[HIDRawMonitor] Not started: this input road reads no HID reports"));
         return;
     }
     std::weak_ptr<HIDRawMonitor*> weak = self_;
@@ -104,9 +104,10 @@ void HIDRawMonitor::start() {
     session_ = env_.hidManager->open({kMouseMatching, kConsumerControlMatching}, callbacks, &code);
     if (!session_) session_ = env_.hidManager->open({kMouseMatching}, callbacks, &code);
     if (!session_) {
-        logError(QStringLiteral(
-                     "[HIDRawMonitor] Failed to open IOHIDManager: %1 (check Input Monitoring permission)")
-                     .arg(code));
+        logError(
+            QStringLiteral(
+                "[HIDRawMonitor] Failed to open the HID manager: %1 (the mice's hidraw nodes cannot be read)")
+                .arg(code));
         return;
     }
     logInfo(QStringLiteral("[HIDRawMonitor] Started"));

@@ -33,6 +33,8 @@ public:
     virtual int poll(DevicePollEntry* entries, std::size_t count, int timeoutMs) = 0;
     // Whether the file could be opened for reading (or writing) now.
     virtual bool canAccess(const std::string& path, bool forWriting) = 0;
+    // Whether the file is there at all, whoever may open it.
+    virtual bool exists(const std::string& path) = 0;
 };
 
 } // namespace velmora

@@ -31,4 +31,16 @@ std::int32_t statusCode(HotKeyStatus status) {
     return -1;
 }
 
+const char* toString(HotKeyService service) {
+    switch (service) {
+    case HotKeyService::missing:
+        return "missing";
+    case HotKeyService::refused:
+        return "refused";
+    case HotKeyService::offered:
+        break;
+    }
+    return "offered";
+}
+
 } // namespace velmora

@@ -18,6 +18,11 @@ const char* toString(HotKeyStatus status);
 // The decimal status written into the registration error line (0 for success).
 std::int32_t statusCode(HotKeyStatus status);
 
+// Whether the system takes hot keys at all in this session: it offers them, it has no service for
+// them, or its service (the Wayland portal) refused the program's session.
+enum class HotKeyService { offered, missing, refused };
+const char* toString(HotKeyService service);
+
 // What every registration is tagged with; events carry it back.
 struct HotKeyId {
     std::uint32_t signature = 0;
@@ -82,6 +87,8 @@ public:
     // Called on the main thread each time such an answer came (isBoundByDesktop may say something new);
     // one observer, a later call replaces it. Registrars that answer at once never call it.
     virtual void observeDesktopAnswers(std::function<void()>) {}
+    // As the desktop last answered; a refusal comes with the desktop's answers (observeDesktopAnswers).
+    virtual HotKeyService hotKeyService() const { return HotKeyService::offered; }
 };
 
 // Where the platform has no global hot keys: every registration is refused as unsupported.
@@ -95,6 +102,7 @@ public:
     void setDelivery(bool, bool) override {}
     void observeMenuTracking(std::function<void(bool)>) override {}
     std::optional<std::vector<SystemHotKey>> systemHotKeys() const override { return std::nullopt; }
+    HotKeyService hotKeyService() const override { return HotKeyService::missing; }
 };
 
 } // namespace velmora

@@ -24,6 +24,9 @@ public:
     // Whether the program reads the mice themselves on its input road: a mouse is there and can be
     // read. When not, `missing` says in a user's words what is missing and the one step that gives it.
     virtual PermissionStatus mouseAccess() { return inputMonitoring(); }
+    // What the input devices lack and the one step that gives it (mouseAccess says it too); empty
+    // when nothing lacks or no step of the user's gives it.
+    virtual QString accessStep() { return {}; }
     // Opens the system page where the user grants the permission; false when there is none.
     virtual bool openPrivacyPane(PrivacyPane pane) = 0;
 };

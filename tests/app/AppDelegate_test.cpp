@@ -246,7 +246,8 @@ TEST_F(DelegateFixture, RefusedNotificationsWriteOneUnifiedLogLine) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].type, UnifiedLogType::Error);
     EXPECT_EQ(lines[0].subsystem, "com.harbex.Velmora");
-    EXPECT_EQ(lines[0].message, QString::fromUtf8("通知授权失败: notices refused (simulated)"));
+    EXPECT_EQ(lines[0].message,
+              QStringLiteral("Desktop notifications unavailable: notices refused (simulated)"));
 }
 
 } // namespace

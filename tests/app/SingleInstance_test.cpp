@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "app/VelmoraApplication.h"
 
 #include "core_kit/Clock.h"
 #include "core_kit/Scheduler.h"
@@ -112,6 +113,35 @@ TEST_F(SingleInstanceFixture, TheLaterLaunchsActivationTokenReachesTheFirstInsta
 }
 
 // Sent by hand, a malformed token is dropped with a warning and the request is still taken.
+// The token a launch hands over is the launcher's, whichever name it gave it: GNOME's dash sets only
+// DESKTOP_STARTUP_ID.
+TEST(LaunchActivationToken, IsXdgActivationTokenElseDesktopStartupId) {
+    struct Case {
+        const char* xdg;
+        const char* startup;
+        const char* token;
+    };
+    const QByteArray savedXdg = qgetenv("XDG_ACTIVATION_TOKEN");
+    const QByteArray savedStartup = qgetenv("DESKTOP_STARTUP_ID");
+    for (const Case c : {Case{"xdg-1", "", "xdg-1"},
+                         Case{"", "gnome-shell/velmora/1-2-3_TIME42", "gnome-shell/velmora/1-2-3_TIME42"},
+                         Case{"xdg-2", "startup-2", "xdg-2"}, Case{"", "", ""}}) {
+        SCOPED_TRACE(std::string(c.xdg) + " / " + c.startup);
+        for (const auto& [name, value] :
+             {std::pair{"XDG_ACTIVATION_TOKEN", c.xdg}, std::pair{"DESKTOP_STARTUP_ID", c.startup}}) {
+            if (*value)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
+        EXPECT_EQ(launchActivationToken(), QString::fromLatin1(c.token));
+    }
+    qputenv("XDG_ACTIVATION_TOKEN", savedXdg);
+    qputenv("DESKTOP_STARTUP_ID", savedStartup);
+    if (savedXdg.isEmpty()) qunsetenv("XDG_ACTIVATION_TOKEN");
+    if (savedStartup.isEmpty()) qunsetenv("DESKTOP_STARTUP_ID");
+}
+
 TEST_F(SingleInstanceFixture, AMalformedTokenFromAPeerIsDroppedAndTheRequestTaken) {
     SingleInstance first(socket, lock);
     ASSERT_EQ(first.claimOrHandOver(), SingleInstance::Role::Primary);

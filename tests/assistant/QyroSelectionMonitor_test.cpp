@@ -1,6 +1,7 @@
 #include "AssistantTestSupport.h"
 #include "assistant/QyroBrowserSelectionService.h"
 #include "assistant/QyroDelay.h"
+#include "assistant/QyroProviderSettings.h"
 #include "assistant/QyroSelectionMonitor.h"
 #include "assistant/QyroSelectionService.h"
 #include "core/UserDefaults.h"
@@ -83,6 +84,13 @@ public:
 struct MonitorFixture : ::testing::Test, QyroSelectionWorkspace {
     QTemporaryDir folder;
     UserDefaults defaults{folder.filePath(QStringLiteral("defaults.json"))};
+    // A service is set up (the user's own endpoint): the selection bar is on by default then.
+    bool serviceSetUp = [this] {
+        defaults.set(QStringLiteral("qyro.provider.mode"), QStringLiteral("ownAPI"));
+        defaults.set(QStringLiteral("qyro.provider.baseURL"), QStringLiteral("https://api.example.com/v1"));
+        defaults.set(QStringLiteral("qyro.provider.model"), QStringLiteral("a-model"));
+        return true;
+    }();
     ManualClock clock;
     ManualScheduler scheduler{clock};
     ScriptedCapture selection{clock};
@@ -147,6 +155,52 @@ TEST_F(MonitorFixture, TheSwitchInstallsAndRemovesTheHooksWithoutARestart) {
     click();
     runFor(0.1);
     EXPECT_EQ(selection.times.size(), 1u);
+}
+
+// Off until a service is set up, as the hosted one is not in a build without its address: a bar that
+// offers actions nothing can run does not pop up over every selection. What the user chose wins.
+TEST_F(MonitorFixture, TheBarIsOffByDefaultUntilAServiceIsSetUp) {
+    struct Case {
+        const char* name;
+        std::optional<QString> mode, baseURL, model, hostedURL;
+        std::optional<bool> chosen;
+        bool setUp, watching;
+    };
+    const Case cases[] = {
+        {"nothing set up", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, false,
+         false},
+        {"the hosted service has an address", std::nullopt, std::nullopt, std::nullopt,
+         QStringLiteral("https://api.harbex.com"), std::nullopt, true, true},
+        {"an own endpoint without a model", QStringLiteral("ownAPI"),
+         QStringLiteral("https://api.example.com/v1"), QStringLiteral(" "), std::nullopt, std::nullopt, false,
+         false},
+        {"an own endpoint set up", QStringLiteral("ownAPI"), QStringLiteral("https://api.example.com/v1"),
+         QStringLiteral("a-model"), std::nullopt, std::nullopt, true, true},
+        {"nothing set up, turned on by the user", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+         true, false, true},
+        {"set up, turned off by the user", QStringLiteral("ownAPI"),
+         QStringLiteral("https://api.example.com/v1"), QStringLiteral("a-model"), std::nullopt, false, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        UserDefaults fresh(scratch.filePath(QStringLiteral("defaults.json")));
+        const auto put = [&](const char* key, const std::optional<QString>& value) {
+            if (value) fresh.set(QString::fromLatin1(key), *value);
+        };
+        put("qyro.provider.mode", c.mode);
+        put("qyro.provider.baseURL", c.baseURL);
+        put("qyro.provider.model", c.model);
+        put("harbex.api.baseURL", c.hostedURL);
+        if (c.chosen) fresh.set(QStringLiteral("qyro.selectionIconEnabled"), *c.chosen);
+        EXPECT_EQ(QyroProviderSettings::isServiceSetUp(fresh), c.setUp);
+        QyroSelectionMonitor watcher(QyroSelectionMonitor::Dependencies{
+            selection, browser, panel, fresh, input, scheduler, *this, monitorOwnPid, {80'000'000}, nullptr});
+        watcher.start();
+        settle();
+        EXPECT_EQ(watcher.isWatching(), c.watching);
+    }
 }
 
 TEST_F(MonitorFixture, RevokingTrustRemovesTheHooksAndGrantingItInstallsThemAgain) {
@@ -588,6 +642,21 @@ TEST_F(PrimaryMonitorFixture, AFreshPrimarySelectionOpensThePanelOnceAfterThreeM
     EXPECT_FALSE(missThenLook(QStringLiteral("just selected")));
     EXPECT_FALSE(panel.refreshed.back());
     EXPECT_EQ(monitor->lastDiagnostic(), QStringLiteral("bundle=org.example.Editor result=noSelection"));
+}
+
+// A switch to a terminal finds whatever a program there, or another window, put in the primary
+// selection: only the user's mouse in that application makes it a selection to offer actions on.
+TEST_F(PrimaryMonitorFixture, ASwitchAloneNeverOffersThePrimarySelection) {
+    startWatching();
+    primary.selected = QStringLiteral("printed by a program in the terminal");
+    monitor->applicationActivated();
+    settle();
+    runFor(0.5);
+    EXPECT_TRUE(panel.presented.empty()) << "shown over the terminal for a selection nobody made there";
+    // Seen at the switch: the next click does not find it new either.
+    EXPECT_FALSE(missThenLook(QStringLiteral("printed by a program in the terminal")));
+    // What the user then selects with the mouse there is offered.
+    EXPECT_TRUE(missThenLook(QStringLiteral("selected with the mouse")));
 }
 
 TEST_F(PrimaryMonitorFixture, OnlyAChangedTextWithinTheLimitsIsUsed) {

@@ -20,10 +20,18 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
+// The user's own endpoint, set up: the selection bar is on by default then.
+void setUpAService(UserDefaults& defaults) {
+    defaults.set("qyro.provider.mode", QStringLiteral("ownAPI"));
+    defaults.set("qyro.provider.baseURL", QStringLiteral("https://api.example.com/v1"));
+    defaults.set("qyro.provider.model", QStringLiteral("a-model"));
+}
+
 // The monitor follows the master switch; its own switch installs and removes the input hook.
 TEST(AssistantWiring, TheMonitorFollowsTheMasterSwitchAndItsOwnSwitch) {
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath("defaults.json"));
+    setUpAService(defaults);
     MasterSwitch masterSwitch(defaults);
     auto& input = static_cast<SimGlobalInputMonitor&>(*Platform::current().globalInputMonitor);
     const std::size_t hooksBefore = input.monitorCount();
@@ -61,6 +69,7 @@ TEST(AssistantWiring, TheMonitorFollowsTheMasterSwitchAndItsOwnSwitch) {
 TEST(AssistantWiring, TheMonitorStartsOnlyOnceOnboardingIsCompleted) {
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath("defaults.json"));
+    setUpAService(defaults);
     MasterSwitch masterSwitch(defaults);
     auto& input = static_cast<SimGlobalInputMonitor&>(*Platform::current().globalInputMonitor);
     const std::size_t hooksBefore = input.monitorCount();

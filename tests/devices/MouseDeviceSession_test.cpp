@@ -78,7 +78,7 @@ TEST_F(MouseDeviceSessionTest, TheRawMonitorIsHeldOncePerOpenSession) {
     EXPECT_FALSE(manager->start());
     EXPECT_FALSE(manager->hasHIDSession());
     EXPECT_EQ(rawMonitorUses, 0);
-    EXPECT_EQ(messagesSince("open failure"), QStringList{"Failed to open IOHIDManager: -536870212"});
+    EXPECT_EQ(messagesSince("open failure"), QStringList{"Failed to open the HID manager: -536870212"});
 
     hid.setOpenFailure(0);
     markLog("open");

@@ -123,6 +123,12 @@ TEST_F(ExportFixture, TheArchiveHoldsTheFolderWithEveryFileAndTheReadme) {
     // The key readers know, holding the Linux system it ran on.
     EXPECT_EQ(overview["app"].toObject()["macOSVersion"].toString(),
               Platform::current().hostInfo->systemDescription());
+    // Under its own name too, beside what the windows say of the mice and the hot keys.
+    const QJsonObject app = overview["app"].toObject();
+    EXPECT_EQ(app["osVersion"].toString(), app["macOSVersion"].toString());
+    EXPECT_FALSE(app["inputMonitoringEnabled"].toBool());
+    EXPECT_TRUE(app.contains("inputAccessMissing"));
+    EXPECT_EQ(app["hotKeyService"].toString(), QStringLiteral("offered"));
     const QJsonObject device = json(zip, base + "/devices.json")["devices"].toArray()[0].toObject();
     EXPECT_EQ(device["stableID"].toString(), QStringLiteral("L1"));
     EXPECT_EQ(device["detectedButtons"].toString(), QStringLiteral("1-3,9"));

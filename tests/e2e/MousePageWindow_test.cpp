@@ -24,14 +24,17 @@ namespace {
 // mouse without a profile), in window coordinates, read off the window as it is drawn; and the part of
 // the window each click changes.
 struct MousePageWindowPoints {
-    QPoint middleChip{183, 249};          // "M" on the drawn mouse
-    QRect gestureList{296, 190, 300, 60}; // ...fills the middle column with the button's gestures
-    QPoint firstGestureRow{440, 210};     // "M · Click", the first row of BUTTON PRESS
-    QRect editor{620, 130, 250, 250};     // ...opens the editor in the inspector
-    QPoint actionField{740, 224};         // the editor's Action menu, Keyboard Shortcut its last entry
-    QPoint recorder{710, 273};            // ...shows the shortcut recorder; Save moves down
-    QRect recorderArea{630, 245, 160, 56};
-    QPoint saveButton{703, 339};
+    // The Mouse page's banner over it all: this X server's mice are read over X11 windows only, and
+    // the banner says so and names the step (two lines at this width).
+    static constexpr int banner = 45;
+    QPoint middleChip{183, 249 + banner};          // "M" on the drawn mouse
+    QRect gestureList{296, 190 + banner, 300, 60}; // ...fills the middle column with the button's gestures
+    QPoint firstGestureRow{440, 210 + banner};     // "M · Click", the first row of BUTTON PRESS
+    QRect editor{620, 130 + banner, 250, 250};     // ...opens the editor in the inspector
+    QPoint actionField{740, 224 + banner}; // the editor's Action menu, Keyboard Shortcut its last entry
+    QPoint recorder{710, 273 + banner};    // ...shows the shortcut recorder; Save moves down
+    QRect recorderArea{630, 245 + banner, 160, 56};
+    QPoint saveButton{703, 339 + banner};
 };
 
 // The program binary on a private X server with room for its settings window, which it opens at its

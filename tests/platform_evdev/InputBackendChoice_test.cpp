@@ -3,6 +3,9 @@
 
 #include "EvdevSupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -227,23 +230,119 @@ TEST(InputRoadPermissionsReading, MouseAccessIsGrantedOnlyWhereAMouseIsRead) {
         {"evdev, no mouse at all", InputBackendKind::evdev, false, true, true, false,
          "No mouse is connected"},
         {"evdev, the mouse unreadable", InputBackendKind::evdev, true, false, true, false,
-         "Log out and in again"},
-        {"X11 road", InputBackendKind::x11, true, false, false, false, "Log out and in again"},
-        {"input off", InputBackendKind::off, true, false, false, false, "Log out and in again"},
+         "access rules are not installed"},
+        {"X11 road", InputBackendKind::x11, true, false, false, false, "only over windows of this X11"},
+        {"input off", InputBackendKind::off, true, false, false, false, "access rules are not installed"},
     };
+    QTemporaryDir noRules;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeInputKernel kernel;
         if (c.mouse) kernel.plugMouse(evdevTestMouse());
         if (c.mouse) kernel.setNodeReadable("/dev/input/event7", c.readable);
         kernel.setUinputWritable(c.uinput);
-        InputRoadPermissions permissions(c.road, kernel, kernel, nullptr);
+        InputRoadPermissions permissions(c.road, kernel, kernel, nullptr, {noRules.filePath("none.rules")});
         const PermissionStatus access = permissions.mouseAccess();
         EXPECT_EQ(access.granted, c.granted);
         EXPECT_TRUE(access.missing.contains(QString::fromUtf8(c.says))) << access.missing.toStdString();
-        for (const char* developerWords : {"/dev/", "XInput", "udev", "source folder"})
+        for (const char* developerWords : {"/dev/", "XInput"})
             EXPECT_FALSE(access.missing.contains(QString::fromUtf8(developerWords)))
                 << access.missing.toStdString();
+    }
+}
+
+// The worlds a user starts in, each with one truth: why the mice are not read and the one step that
+// gives it. What the windows show (mouseAccess, accessStep) and what the start logs and notifies
+// name the same step, and no other world's.
+TEST(InputRoadPermissionsReading, EachWorldNamesItsOneStepEverywhere) {
+    struct World {
+        const char* name;
+        bool uinputPresent, uinputWritable, miceReadable, rulesInstalled;
+        InputAccessGap gap;
+        const char* step;                 // in the windows, the log and the notice; empty: nothing to do
+        std::vector<const char*> notSaid; // the other worlds' steps
+    };
+    const World worlds[] = {
+        {"a build from source, no rules installed",
+         true,
+         false,
+         false,
+         false,
+         InputAccessGap::rulesNotInstalled,
+         "sudo scripts/install-udev-rules",
+         {"next login", "modprobe"}},
+        {"rules installed, this login from before them",
+         true,
+         false,
+         false,
+         true,
+         InputAccessGap::rulesNotApplied,
+         "og out and in again",
+         {"install-udev-rules", "modprobe"}},
+        {"a kernel without uinput",
+         false,
+         false,
+         true,
+         true,
+         InputAccessGap::uinputMissing,
+         "sudo modprobe uinput",
+         {"install-udev-rules", "og out"}},
+        {"a kernel without uinput, no rules",
+         false,
+         false,
+         false,
+         false,
+         InputAccessGap::uinputMissing,
+         "sudo modprobe uinput",
+         {"install-udev-rules", "og out"}},
+        {"everything there",
+         true,
+         true,
+         true,
+         false,
+         InputAccessGap::none,
+         "",
+         {"install-udev-rules", "og out", "modprobe"}},
+    };
+    for (const World& w : worlds) {
+        SCOPED_TRACE(w.name);
+        QTemporaryDir rules;
+        const QString rulesFile = rules.filePath("70-velmora-input.rules");
+        if (w.rulesInstalled) {
+            QFile file(rulesFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        FakeInputKernel kernel;
+        kernel.plugMouse(evdevTestMouse());
+        kernel.setNodeReadable("/dev/input/event7", w.miceReadable);
+        kernel.setUinputPresent(w.uinputPresent);
+        kernel.setUinputWritable(w.uinputWritable);
+        const InputAccessProbe probe = probeInputAccess(kernel, kernel, {rulesFile});
+        EXPECT_EQ(inputAccessGap(probe), w.gap) << toString(inputAccessGap(probe));
+        const QString step = QString::fromUtf8(w.step);
+        const auto saysOnlyItsStep = [&](const QString& text) {
+            EXPECT_TRUE(text.contains(step, Qt::CaseInsensitive)) << text.toStdString();
+            for (const char* other : w.notSaid)
+                EXPECT_FALSE(text.contains(QString::fromUtf8(other), Qt::CaseInsensitive))
+                    << text.toStdString();
+        };
+        for (const InputBackendKind road :
+             {InputBackendKind::evdev, InputBackendKind::x11, InputBackendKind::off}) {
+            SCOPED_TRACE(toString(road));
+            InputRoadPermissions permissions(road, kernel, kernel, nullptr, {rulesFile});
+            EXPECT_EQ(permissions.accessStep().isEmpty(), step.isEmpty());
+            saysOnlyItsStep(permissions.accessStep());
+            saysOnlyItsStep(permissions.mouseAccess().missing);
+        }
+        if (step.isEmpty()) continue;
+        for (const DesktopSessionKind session : {DesktopSessionKind::wayland, DesktopSessionKind::x11}) {
+            SCOPED_TRACE(toString(session));
+            const PermissionStatus x11{session == DesktopSessionKind::x11,
+                                       QStringLiteral("not an X11 session")};
+            const InputBackendChoice choice = chooseInputBackend(session, probe, x11, x11);
+            saysOnlyItsStep(choice.logLine);
+            if (choice.notice) saysOnlyItsStep(choice.notice->body);
+        }
     }
 }
 

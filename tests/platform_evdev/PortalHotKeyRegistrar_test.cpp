@@ -40,6 +40,8 @@ public:
     QStringList declined;
     std::atomic<int> bindCount = 0; // counted on the portal's thread, read on the test's
     std::atomic<int> sessionCount = 0;
+    // What CreateSession answers: 0 grants the session; 1 the user cancelled, 2 the desktop refused.
+    std::atomic<uint> sessionResponse = 0;
     const QString session = QStringLiteral("/org/freedesktop/portal/desktop/session/velmora_test");
 
     void activate(const QString& id, bool down) {
@@ -55,7 +57,10 @@ public slots:
     QDBusObjectPath CreateSession(const QVariantMap& options, const QDBusMessage& message) {
         ++sessionCount;
         const QString request = requestPath(message, options);
-        respondLater(request, {{QStringLiteral("session_handle"), session}});
+        if (sessionResponse != 0)
+            respondLater(request, {}, sessionResponse);
+        else
+            respondLater(request, {{QStringLiteral("session_handle"), session}});
         return QDBusObjectPath(request);
     }
     QDBusObjectPath BindShortcuts(const QDBusObjectPath&, const QList<velmora::PortalShortcut>& shortcuts,
@@ -77,11 +82,11 @@ private:
         return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
             .arg(sender, options.value(QStringLiteral("handle_token")).toString());
     }
-    void respondLater(const QString& request, const QVariantMap& results) {
-        QTimer::singleShot(0, this, [this, request, results] {
+    void respondLater(const QString& request, const QVariantMap& results, uint code = 0) {
+        QTimer::singleShot(0, this, [this, request, results, code] {
             QDBusMessage response = QDBusMessage::createSignal(
                 request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-            response << uint(0) << results;
+            response << code << results;
             bus_.send(response);
         });
     }
@@ -364,4 +369,24 @@ TEST_F(PortalHotKeys, AShortcutTheDesktopDeclinesIsAHotKeyRefusalOnceItHasAnswer
         << "the portal never answered";
     EXPECT_EQ(table.refusal(declined), HotKeyStatus::Conflict);
     EXPECT_EQ(table.refusal(taken), std::nullopt);
+}
+
+// The desktop's answer to the session decides whether hot keys are offered: a portal that refuses it
+// (xdg-desktop-portal-kde outside KDE answers 2) takes no hot key of this run, and says so once.
+TEST_F(PortalHotKeys, ARefusedSessionMakesTheServiceRefusedAndTellsTheObservers) {
+    for (const uint answer : {0u, 1u, 2u}) {
+        SCOPED_TRACE(answer);
+        portal->sessionResponse = answer;
+        const int sessionsBefore = portal->sessionCount;
+        registrar = std::make_unique<PortalHotKeyRegistrar>(appBus);
+        HotKeyTable table(*registrar);
+        int answers = 0;
+        table.observeDesktopAnswers([&] { ++answers; });
+        EXPECT_EQ(table.service(), HotKeyService::offered) << "nothing was asked yet";
+        ASSERT_TRUE(table.registerShortcut(GlobalShortcuts::Shortcut(0x08, 0x100), {}, {}).isRegistered());
+        ASSERT_TRUE(FakeInputKernel::waitFor([&] { return answers > 0; })) << "the portal never answered";
+        EXPECT_EQ(portal->sessionCount, sessionsBefore + 1);
+        EXPECT_EQ(table.service(), answer == 0 ? HotKeyService::offered : HotKeyService::refused);
+        EXPECT_STREQ(toString(table.service()), answer == 0 ? "offered" : "refused");
+    } // each table ends before the registrar it observes
 }

@@ -154,6 +154,7 @@ PLANTED = [
     ('typography', 'fr', 'Please describe what happened:', lambda t: t.replace('&#xa0;:', ' :')),
     ('typography', 'fr', 'Export failed: %1', lambda t: 'L&apos;export a échoué&#xa0;: %1'),
     ('typography', 'ja', 'Export failed: %1', sub('：', ': ')),
+    ('typography', 'fr', 'KWin offers no "%1" command.', sub('«&#xa0;', '« ')),
     ('typography', 'ja', 'Paste "%1"', sub('「%1」', '“%1”')),
 ]
 

@@ -177,6 +177,11 @@ void FakeInputKernel::setUinputWritable(bool writable) {
     uinputWritable_ = writable;
 }
 
+void FakeInputKernel::setUinputPresent(bool present) {
+    std::lock_guard lock(mutex_);
+    uinputPresent_ = present;
+}
+
 void FakeInputKernel::setNodeReadable(const std::string& devnode, bool readable) {
     std::lock_guard lock(mutex_);
     if (const auto it = nodes_.find(devnode); it != nodes_.end()) it->second.readable = readable;
@@ -392,9 +397,16 @@ int FakeInputKernel::poll(DevicePollEntry* entries, std::size_t count, int timeo
 
 bool FakeInputKernel::canAccess(const std::string& path, bool forWriting) {
     std::lock_guard lock(mutex_);
-    if (path == "/dev/uinput") return uinputWritable_;
+    if (path == "/dev/uinput") return uinputPresent_ && uinputWritable_;
     const auto it = nodes_.find(path);
     return it != nodes_.end() && !it->second.gone && (forWriting ? false : it->second.readable);
+}
+
+bool FakeInputKernel::exists(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    if (path == "/dev/uinput") return uinputPresent_;
+    const auto it = nodes_.find(path);
+    return it != nodes_.end() && !it->second.gone;
 }
 
 std::vector<EvdevMouseNode> FakeInputKernel::mice() {

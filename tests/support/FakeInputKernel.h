@@ -60,6 +60,8 @@ public:
     // had: opened, the node now tells this name and these ids.
     void setNodeIdentity(const std::string& devnode, const QString& name, int vendor, int product);
     void setUinputWritable(bool writable);
+    // A kernel without uinput: no /dev/uinput at all (it is there by default).
+    void setUinputPresent(bool present);
     void setNodeReadable(const std::string& devnode, bool readable);
     bool isGrabbed(const std::string& devnode) const;
     // The clock the reader asked event times on (EVIOCSCLOCKID), CLOCK_REALTIME by default.
@@ -89,6 +91,7 @@ public:
     void close(int fd) override;
     int poll(DevicePollEntry* entries, std::size_t count, int timeoutMs) override;
     bool canAccess(const std::string& path, bool forWriting) override;
+    bool exists(const std::string& path) override;
 
     // --- EvdevMouseDirectory
     std::vector<EvdevMouseNode> mice() override;
@@ -120,6 +123,7 @@ private:
     std::map<int, std::size_t> uinputFds_; // open descriptor -> index into devices_
     std::vector<VirtualDevice> devices_;
     bool uinputWritable_ = true;
+    bool uinputPresent_ = true;
     bool recording_ = true;
     std::map<int, std::function<void()>> hotplug_;
     int nextToken_ = 1;

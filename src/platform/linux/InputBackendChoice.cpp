@@ -44,16 +44,73 @@ const char* toString(InputBackendKind kind) {
     return "off";
 }
 
+QStringList defaultInputRulesPaths() {
+    QStringList paths;
+    for (const char* rules : kInputRulesPaths)
+        paths << QLatin1String(rules);
+    return paths;
+}
+
 InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& directory) {
+    return probeInputAccess(files, directory, defaultInputRulesPaths());
+}
+
+InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& directory,
+                                  const QStringList& rulesPaths) {
     InputAccessProbe probe;
+    probe.uinputPresent = files.exists("/dev/uinput");
     probe.uinputWritable = uinputWritable(files);
     for (const auto& node : directory.mice()) {
         probe.mice.push_back(node.devnode);
         if (!files.canAccess(node.devnode, false)) probe.unreadableMice.push_back(node.devnode);
     }
-    for (const char* rules : kInputRulesPaths)
-        probe.rulesInstalled = probe.rulesInstalled || QFileInfo::exists(QLatin1String(rules));
+    for (const QString& rules : rulesPaths)
+        probe.rulesInstalled = probe.rulesInstalled || QFileInfo::exists(rules);
     return probe;
+}
+
+InputAccessGap inputAccessGap(const InputAccessProbe& access) {
+    if (access.uinputWritable && access.unreadableMice.empty()) return InputAccessGap::none;
+    if (!access.uinputPresent) return InputAccessGap::uinputMissing;
+    return access.rulesInstalled ? InputAccessGap::rulesNotApplied : InputAccessGap::rulesNotInstalled;
+}
+
+const char* toString(InputAccessGap gap) {
+    switch (gap) {
+    case InputAccessGap::uinputMissing:
+        return "uinput_missing";
+    case InputAccessGap::rulesNotInstalled:
+        return "rules_not_installed";
+    case InputAccessGap::rulesNotApplied:
+        return "rules_not_applied";
+    case InputAccessGap::none:
+        break;
+    }
+    return "none";
+}
+
+QString inputAccessStep(InputAccessGap gap) {
+    switch (gap) {
+    case InputAccessGap::uinputMissing:
+        return QCoreApplication::translate(
+            "velmora::InputBackendChoice",
+            "Velmora cannot read your mice directly: this system's kernel offers no uinput device. Load "
+            "its module with \"sudo modprobe uinput\", then start Velmora again.");
+    case InputAccessGap::rulesNotInstalled:
+        return QCoreApplication::translate(
+                   "velmora::InputBackendChoice",
+                   "Velmora cannot read your mice directly: its access rules are not installed. Run "
+                   "\"%1\" in Velmora's source folder, then log out and in again.")
+            .arg(kInputAccessCommand);
+    case InputAccessGap::rulesNotApplied:
+        return QCoreApplication::translate(
+            "velmora::InputBackendChoice",
+            "Velmora cannot read your mice directly yet: its access rules are installed and apply from "
+            "the next login. Log out and in again.");
+    case InputAccessGap::none:
+        break;
+    }
+    return {};
 }
 
 bool uinputWritable(DeviceFiles& files) {
@@ -90,8 +147,11 @@ QString inputChoiceMissing(const PermissionStatus& accessibility, const Permissi
     return missing.join(QStringLiteral("; "));
 }
 
-QString inputChoiceGrant(bool rulesInstalled) {
-    if (rulesInstalled)
+QString inputChoiceGrant(const InputAccessProbe& access) {
+    if (inputAccessGap(access) == InputAccessGap::uinputMissing)
+        return QStringLiteral("load the kernel's uinput module (\"sudo modprobe uinput\"): there is no "
+                              "/dev/uinput");
+    if (access.rulesInstalled)
         return QStringLiteral("log out and in again: Velmora's udev rules are installed and apply from the "
                               "next login");
     return QStringLiteral("run \"%1\" in Velmora's source folder, then log out and back in")
@@ -177,7 +237,7 @@ InputBackendChoice chooseInputBackend(DesktopSessionKind session, const InputAcc
         choice.inputMonitoring = x11InputMonitoring;
         choice.logLine =
             QStringLiteral("Input road: X11 (grabs and XTest), because %1; to read mice directly, %2")
-                .arg(missing, inputChoiceGrant(access.rulesInstalled));
+                .arg(missing, inputChoiceGrant(access));
         // The program runs; its windows say what is missing, so no notice repeats it at every start.
         return choice;
     }
@@ -188,12 +248,14 @@ InputBackendChoice chooseInputBackend(DesktopSessionKind session, const InputAcc
                                     .arg(inputChoiceMissing(x11Accessibility, x11InputMonitoring))
                               : QStringLiteral("without a graphical session");
     choice.logLine = QStringLiteral("Input road: none, mouse gestures and key posting are off %1: %2; %3")
-                         .arg(where, missing, inputChoiceGrant(access.rulesInstalled));
+                         .arg(where, missing, inputChoiceGrant(access));
     choice.notice = UserNotificationRequest{
         QCoreApplication::translate("velmora::InputBackendChoice",
                                     "Velmora's mouse gestures and shortcuts are off"),
-        offNoticeBody(session, missing, inputChoiceMissing(x11Accessibility, x11InputMonitoring),
-                      access.rulesInstalled)};
+        inputAccessGap(access) == InputAccessGap::uinputMissing
+            ? inputAccessStep(InputAccessGap::uinputMissing)
+            : offNoticeBody(session, missing, inputChoiceMissing(x11Accessibility, x11InputMonitoring),
+                            access.rulesInstalled)};
     return choice;
 }
 

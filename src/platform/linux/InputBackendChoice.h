@@ -5,6 +5,8 @@
 #include "platform/UserNotifications.h"
 #include "platform/linux/EvdevMouseDirectory.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +28,12 @@ struct InputAccessProbe {
     std::vector<std::string> unreadableMice; // of those, the ones that cannot be read
     // The project's udev rules are on the system (the package installs them): only a new login lacks.
     bool rulesInstalled = false;
+    bool uinputPresent = true; // the kernel offers uinput at all (/dev/uinput is there)
 };
 InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& directory);
+// With the rules looked for elsewhere (a test's folder).
+InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& directory,
+                                  const QStringList& rulesPaths);
 // The first half of the probe alone, which lists no device.
 bool uinputWritable(DeviceFiles& files);
 
@@ -41,6 +47,18 @@ inline const QString kInputAccessCommand = QStringLiteral("sudo scripts/install-
 inline const char* const kInputRulesPaths[] = {"/usr/lib/udev/rules.d/70-velmora-input.rules",
                                                "/lib/udev/rules.d/70-velmora-input.rules",
                                                "/etc/udev/rules.d/70-velmora-input.rules"};
+
+// The rules paths above as one list.
+QStringList defaultInputRulesPaths();
+
+// Why the evdev road lacks its access, the one fact every window, the log and the export state it
+// from: the kernel has no uinput, the rules were never installed (a build from source), or they are
+// installed and a login from before them runs.
+enum class InputAccessGap { none, uinputMissing, rulesNotInstalled, rulesNotApplied };
+InputAccessGap inputAccessGap(const InputAccessProbe& access);
+const char* toString(InputAccessGap gap);
+// The gap and the one step that closes it, in a user's words; empty for none.
+QString inputAccessStep(InputAccessGap gap);
 
 // The road chosen at start and how it states itself, once: the log line, the two permissions, and,
 // when input is off, a desktop notice naming what is missing and the command that grants it.

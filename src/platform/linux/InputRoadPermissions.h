@@ -15,13 +15,15 @@ namespace velmora {
 class InputRoadPermissions final : public Permissions {
 public:
     InputRoadPermissions(InputBackendKind road, DeviceFiles& files, EvdevMouseDirectory& directory,
-                         std::unique_ptr<Permissions> x11);
+                         std::unique_ptr<Permissions> x11, QStringList rulesPaths = defaultInputRulesPaths());
 
     PermissionStatus accessibility() override;
     PermissionStatus inputMonitoring() override;
     // Granted only on the evdev road with a mouse that can be read; the X11 road sees buttons only
-    // over X11 windows, so it is not full access.
+    // over X11 windows, so it is not full access. When not, the gap and its one step
+    // (inputAccessStep).
     PermissionStatus mouseAccess() override;
+    QString accessStep() override;
     bool openPrivacyPane(PrivacyPane) override { return false; }
 
 private:
@@ -29,6 +31,7 @@ private:
     DeviceFiles& files_;
     EvdevMouseDirectory& directory_;
     std::unique_ptr<Permissions> x11_;
+    QStringList rulesPaths_;
 };
 
 } // namespace velmora

@@ -87,4 +87,8 @@ bool LinuxDeviceFiles::canAccess(const std::string& path, bool forWriting) {
     return ::access(path.c_str(), forWriting ? W_OK : R_OK) == 0;
 }
 
+bool LinuxDeviceFiles::exists(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
 } // namespace velmora

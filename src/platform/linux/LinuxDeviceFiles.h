@@ -16,6 +16,7 @@ public:
     void close(int fd) override;
     int poll(DevicePollEntry* entries, std::size_t count, int timeoutMs) override;
     bool canAccess(const std::string& path, bool forWriting) override;
+    bool exists(const std::string& path) override;
 };
 
 } // namespace velmora

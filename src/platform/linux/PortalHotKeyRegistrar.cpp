@@ -197,8 +197,11 @@ void PortalHotKeyRegistrar::onSessionResponse(const QDBusMessage& message) {
         session_.clear();
         logError(
             QStringLiteral("hot_keys_unavailable reason=portal_session_refused response=%1").arg(response));
+        refused_ = true;
+        if (answerObserver_) answerObserver_();
         return;
     }
+    refused_ = false;
     bind();
 }
 

@@ -64,6 +64,9 @@ public:
     void observeDesktopAnswers(std::function<void()> observer) override {
         answerObserver_ = std::move(observer);
     }
+    HotKeyService hotKeyService() const override {
+        return refused_ ? HotKeyService::refused : HotKeyService::offered;
+    }
 
 private slots:
     void onSessionResponse(const QDBusMessage& message);
@@ -100,6 +103,7 @@ private:
     int nextToken_ = 1;
     QStringList bound_;
     bool answered_ = false;
+    bool refused_ = false; // the desktop refused the session: no shortcut of this run can fire
     std::function<void()> answerObserver_;
 };
 

@@ -38,6 +38,13 @@ public:
     // A desktop that answers later (the portal): it has now bound every registered combination but the
     // declined ones, and says so to the observer.
     void answerFromDesktop(const std::vector<Combination>& declined);
+    // The desktop's hot-key service as it answers now (a portal that refused the session, none at
+    // all); said to the observer.
+    void setService(HotKeyService service) {
+        service_ = service;
+        if (answerObserver_) answerObserver_();
+    }
+    HotKeyService hotKeyService() const override { return service_; }
 
     // The user presses or releases a registered combination; false when nothing handled it.
     bool press(std::uint32_t keyCode, std::uint32_t carbonModifiers);
@@ -60,6 +67,7 @@ public:
     bool observesMenuTracking() const { return static_cast<bool>(menuObserver_); }
 
 private:
+    HotKeyService service_ = HotKeyService::offered;
     bool fire(std::uint32_t keyCode, std::uint32_t carbonModifiers, KeyEventPhase phase);
 
     std::map<Combination, HotKeyStatus> refused_;

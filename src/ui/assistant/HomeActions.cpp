@@ -20,6 +20,7 @@
 #include <QAbstractItemModel>
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -43,6 +44,32 @@ ColorRef actionColor(const QString& id) {
     if (id == QStringLiteral("summarize")) return SystemColor::secondaryLabel;
     return SystemColor::orange;
 }
+
+// Alt+Up and Alt+Down move the pinned list's current row, as dragging it does.
+class KeyboardReorder final : public QObject {
+public:
+    explicit KeyboardReorder(QListWidget* list) : QObject(list), list_(list) {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != list_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() != Qt::AltModifier || (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down))
+            return false;
+        const int row = list_->currentRow();
+        const int target = key->key() == Qt::Key_Up ? row - 1 : row + 1;
+        if (row < 0 || target < 0 || target >= list_->count()) return true;
+        // moveRow inserts before its destination: one down is past the next row.
+        list_->model()->moveRow({}, row, {}, key->key() == Qt::Key_Up ? target : target + 1);
+        list_->setCurrentRow(target);
+        return true;
+    }
+
+private:
+    QListWidget* list_;
+};
 
 // The 26 px tile of an action's symbol on its colour at 0.08.
 class SymbolTile final : public QWidget {
@@ -287,7 +314,6 @@ QWidget* HomeView::buildActionDetail() {
     headerLayout->addWidget(new SettingsSectionLabel(tr("APPEARS IN")));
     headerLayout->addStretch(1);
     const std::vector<QyroActionChoice> choices = library_.pinnedChoices();
-    if (!choices.empty()) headerLayout->addWidget(caption(tr("Drag to reorder")));
     pinnedLayout->addWidget(header);
     if (choices.empty()) {
         pinnedLayout->addWidget(homeparts::noteBox(tr("Pin an action and it appears here.")));
@@ -312,6 +338,8 @@ QWidget* HomeView::buildActionDetail() {
         for (const QyroActionChoice& entry : choices) {
             auto* item = new QListWidgetItem(list);
             item->setData(Qt::UserRole, entry.id);
+            // Named for a screen reader; the row's own widget draws it.
+            item->setData(Qt::AccessibleTextRole, entry.title);
             item->setSizeHint(QSize(1, 32));
             auto* rowWidget = new QWidget();
             rowWidget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -332,8 +360,9 @@ QWidget* HomeView::buildActionDetail() {
                 new AssistantSymbolView(QStringLiteral("line.3.horizontal"), 12, SystemColor::tertiaryLabel));
             list->setItemWidget(item, rowWidget);
         }
-        // After a drop the list holds the new order; the library takes it on a later turn, since
-        // redrawing replaces this list.
+        new KeyboardReorder(list);
+        // After a drop (or a move by keyboard) the list holds the new order; the library takes it on a later
+        // turn, since redrawing replaces this list.
         connect(list->model(), &QAbstractItemModel::rowsMoved, this, [this, list] {
             QStringList ids;
             for (int i = 0; i < list->count(); ++i)
@@ -342,6 +371,9 @@ QWidget* HomeView::buildActionDetail() {
                 this, [this, ids] { library_.movePinnedActions(ids); }, Qt::QueuedConnection);
         });
         pinnedLayout->addWidget(list);
+        auto* hint = caption(tr("Drag, or Alt+Up and Alt+Down, to reorder"));
+        hint->setWrapping();
+        pinnedLayout->addWidget(hint);
     }
     layout->addWidget(pinned);
     return detail;

@@ -299,7 +299,8 @@ QyroActionDisplayMode HomeView::actionDisplayMode() const {
 }
 
 bool HomeView::selectionIconEnabled() const {
-    return env_.defaults.boolValue(selectionIconKey).value_or(true);
+    return env_.defaults.boolValue(selectionIconKey)
+        .value_or(QyroProviderSettings::isServiceSetUp(env_.defaults));
 }
 
 bool HomeView::browserSelectionEnabled() const {

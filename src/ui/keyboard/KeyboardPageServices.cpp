@@ -13,7 +13,20 @@ KeyboardPageServices::~KeyboardPageServices() {
     HotKeyTable::shared().removeDesktopAnswerObserver(desktopAnswerToken_);
 }
 
+std::optional<QString> KeyboardPageServices::hotKeyServiceProblem() const {
+    switch (HotKeyTable::shared().service()) {
+    case HotKeyService::offered:
+        break;
+    case HotKeyService::missing:
+        return tr("This desktop offers no global shortcuts to programs");
+    case HotKeyService::refused:
+        return tr("The desktop refused Velmora's global shortcuts");
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> KeyboardPageServices::hotKeyProblem(const GlobalShortcuts::Shortcut& shortcut) const {
+    if (auto problem = hotKeyServiceProblem()) return problem;
     const auto refusal = HotKeyTable::shared().refusal(shortcut);
     if (!refusal) return std::nullopt;
     switch (*refusal) {

@@ -37,6 +37,9 @@ public:
     // Why the combination cannot fire in this session (the desktop holds it, no global shortcuts);
     // nothing while it can. The program's answer is what the hot-key table last heard.
     virtual std::optional<QString> hotKeyProblem(const GlobalShortcuts::Shortcut& shortcut) const;
+    // Why no hot key can fire in this session (no service for them, or it refused the program);
+    // nothing while they can. What every shortcut's row and the page's status say.
+    virtual std::optional<QString> hotKeyServiceProblem() const;
 
 signals:
     // The master switch or a permission changed.

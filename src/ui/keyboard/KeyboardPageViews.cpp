@@ -230,9 +230,9 @@ QString KeyboardShortcutRow::objectNameFor(const ActionMapping& mapping) {
            (mapping.id ? mapping.id->toString(QUuid::WithoutBraces) : mapping.objectID.toString());
 }
 
-QString KeyboardShortcutOverview::statusText(bool appSwitchOn, bool accessibilityEnabled) {
+QString KeyboardShortcutOverview::statusText(bool appSwitchOn, bool hotKeysOffered) {
     if (!appSwitchOn) return tr("Paused");
-    return accessibilityEnabled ? tr("Ready") : tr("Permission required");
+    return hotKeysOffered ? tr("Ready") : tr("Unavailable");
 }
 
 KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const KeyboardPageServices& services,
@@ -248,9 +248,18 @@ KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const Keyboard
     sections->setContentsMargins(15, 15, 15, 15);
 
     auto* status = new SettingsCardSection(tr("KEYBOARD SETTINGS"));
-    status->addWidget(new SettingsCardRow(new SettingsStatusRow(
-        tr("Global Shortcuts"), statusText(inputs.appSwitchOn, inputs.accessibilityEnabled),
-        inputs.appSwitchOn && inputs.accessibilityEnabled)));
+    // The hot-key service decides, as on the General page; posting keys is the permission below.
+    const auto serviceProblem = services.hotKeyServiceProblem();
+    status->addWidget(new SettingsCardRow(
+        new SettingsStatusRow(tr("Global Shortcuts"), statusText(inputs.appSwitchOn, !serviceProblem),
+                              inputs.appSwitchOn && !serviceProblem)));
+    if (serviceProblem) {
+        status->addDivider();
+        auto* reason = new ThemedLabel(*serviceProblem, FontRole::detail, SystemColor::secondaryLabel);
+        reason->setObjectName(QStringLiteral("hotKeyServiceProblem"));
+        reason->setWrapping();
+        status->addWidget(new SettingsCardRow(reason));
+    }
     if (!inputs.appSwitchOn) {
         status->addDivider();
         auto* resume = new SettingsSmallButton(tr("Resume Velmora"), SettingsSmallButtonKind::secondary);
@@ -290,7 +299,7 @@ KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const Keyboard
     for (const auto& mapping : inputs.mappings) {
         const bool listed = std::any_of(entries.begin(), entries.end(),
                                         [&](const auto& e) { return e.first.objectID == mapping.objectID; });
-        if (listed) continue;
+        if (listed || serviceProblem) continue; // said once above, not as a conflict of each
         if (const auto problem = shortcutProblem(mapping, services))
             entries.emplace_back(mapping, conflictText(mapping) + QStringLiteral(" · ") + *problem);
     }

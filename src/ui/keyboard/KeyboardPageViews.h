@@ -84,8 +84,8 @@ public:
         std::function<void(const ActionMapping&)> onReviewConflict;
     };
     KeyboardShortcutOverview(Inputs inputs, const KeyboardPageServices& services, QWidget* parent = nullptr);
-    // The status row's value: "Paused", "Ready" or "Permission required".
-    static QString statusText(bool appSwitchOn, bool accessibilityEnabled);
+    // The status row's value: "Paused", "Ready" or "Unavailable" (the desktop takes no hot keys).
+    static QString statusText(bool appSwitchOn, bool hotKeysOffered);
 };
 
 } // namespace velmora

@@ -154,16 +154,19 @@ QWidget* KeyboardView::buildContext() {
     layout->addStretch(1);
     const bool on = services_.isMasterSwitchOn();
     const bool granted = services_.accessibilityGranted();
-    const QString statusTitle =
-        on ? tr("%n shortcuts active", nullptr, int(KeyboardShortcutLists::activeCount(mappings_)))
-           : tr("Shortcuts paused");
+    const auto serviceProblem = services_.hotKeyServiceProblem();
+    const QString statusTitle = !on              ? tr("Shortcuts paused")
+                                : serviceProblem ? tr("Shortcuts unavailable")
+                                                 : tr("%n shortcuts active", nullptr,
+                                                      int(KeyboardShortcutLists::activeCount(mappings_)));
     auto* card = new SettingsSummaryCard(
         statusTitle,
-        granted ? tr("Global shortcuts ready")
-                : QCoreApplication::translate("velmora::GeneralPage", "Permission required"),
-        !on       ? SettingsStatusTone::paused
-        : granted ? SettingsStatusTone::ready
-                  : SettingsStatusTone::warning);
+        serviceProblem ? *serviceProblem
+        : granted      ? tr("Global shortcuts ready")
+                       : QCoreApplication::translate("velmora::GeneralPage", "Permission required"),
+        !on                          ? SettingsStatusTone::paused
+        : granted && !serviceProblem ? SettingsStatusTone::ready
+                                     : SettingsStatusTone::warning);
     card->setObjectName(QStringLiteral("keyboardStatusCard"));
     card->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(card);

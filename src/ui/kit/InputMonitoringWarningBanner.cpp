@@ -21,19 +21,20 @@ InputMonitoringWarningBanner::InputMonitoringWarningBanner(QWidget* parent) : QW
     auto* text = new ThemedLabel(tr("Mouse access required"), FontRole::detail);
     text->setWrapping();
     lines->addWidget(text);
-    // What is missing and the one step that gives it, as the first run says it.
-    auto* how =
-        new ThemedLabel(QCoreApplication::translate("velmora::InputRoadPermissions",
-                                                    "Velmora cannot read your mice directly yet. Log out "
-                                                    "and in again so that the access Velmora installed "
-                                                    "applies."),
-                        FontRole::detail, SystemColor::secondaryLabel);
-    how->setWrapping();
-    how->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lines->addWidget(how);
+    detail_ = new ThemedLabel(QString(), FontRole::detail, SystemColor::secondaryLabel);
+    detail_->setObjectName(QStringLiteral("permissionBannerDetail"));
+    detail_->setWrapping();
+    detail_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    detail_->hide();
+    lines->addWidget(detail_);
     layout->addWidget(texts, 1, Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });
+}
+
+void InputMonitoringWarningBanner::setDetail(const QString& detail) {
+    detail_->setText(detail);
+    detail_->setVisible(!detail.isEmpty());
 }
 
 void InputMonitoringWarningBanner::paintEvent(QPaintEvent*) {

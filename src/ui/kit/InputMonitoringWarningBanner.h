@@ -4,14 +4,22 @@
 
 namespace velmora {
 
-// A full-width orange strip saying that the two input permissions are still missing. Informs only.
+class ThemedLabel;
+
+// A full-width orange strip saying that the mice cannot be read, and the one step that gives it.
+// Informs only.
 class InputMonitoringWarningBanner : public QWidget {
     Q_OBJECT
 public:
     explicit InputMonitoringWarningBanner(QWidget* parent = nullptr);
+    // What is missing and its step, as the permission check says it; hidden when empty.
+    void setDetail(const QString& detail);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    ThemedLabel* detail_ = nullptr;
 };
 
 } // namespace velmora

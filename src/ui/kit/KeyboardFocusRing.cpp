@@ -28,9 +28,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(SettingsPalette::withAlpha(SettingsPalette::color(PaletteColor::accent),
-                                                 KeyboardFocusRing::ringOpacity),
-                      2.0));
+        p.setPen(QPen(KeyboardFocusRing::ringColour(), 2.0));
         p.setBrush(Qt::NoBrush);
         // The 2 px line is centred on a rectangle 2 px outside the control.
         const double out = KeyboardFocusRing::ringOutset;
@@ -46,6 +44,15 @@ bool fromKeyboard(Qt::FocusReason reason) {
 }
 
 } // namespace
+
+QColor KeyboardFocusRing::ringColour() {
+    QColor colour = SettingsPalette::withAlpha(SettingsPalette::color(PaletteColor::accent), ringOpacity);
+    for (const PaletteColor background :
+         {PaletteColor::surface, PaletteColor::pageBackground, PaletteColor::windowBackground,
+          PaletteColor::sidebarBackground, PaletteColor::insetFill})
+        colour = SettingsPalette::readableOn(colour, SettingsPalette::color(background), 3.0);
+    return colour;
+}
 
 void KeyboardFocusRing::install() {
     if (installed || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;

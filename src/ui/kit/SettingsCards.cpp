@@ -74,12 +74,27 @@ QSize SettingsBadge::sizeHint() const {
     return {fontMetrics().horizontalAdvance(text_) + 12, fontMetrics().height() + 6};
 }
 
+QColor SettingsBadge::textColor() const {
+    const QColor color = color_.resolve();
+    QColor text = color;
+    for (const PaletteColor below :
+         {PaletteColor::pageBackground, PaletteColor::surface, PaletteColor::windowBackground,
+          PaletteColor::sidebarBackground, PaletteColor::insetFill}) {
+        const QColor base = SettingsPalette::color(below);
+        const QColor tint = QColor::fromRgbF(static_cast<float>(color.redF() * 0.08 + base.redF() * 0.92),
+                                             static_cast<float>(color.greenF() * 0.08 + base.greenF() * 0.92),
+                                             static_cast<float>(color.blueF() * 0.08 + base.blueF() * 0.92));
+        text = SettingsPalette::readableOn(text, tint, 4.5);
+    }
+    return text;
+}
+
 void SettingsBadge::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor color = color_.resolve();
     p.fillPath(roundedPath(QRectF(rect()), 4), SettingsPalette::withAlpha(color, 0.08));
-    p.setPen(color);
+    p.setPen(textColor());
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text_);
 }

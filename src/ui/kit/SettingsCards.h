@@ -52,6 +52,10 @@ public:
     SettingsBadge(const QString& text, ColorRef color, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    const QString& text() const { return text_; }
+    // The text's colour: the badge's own, darkened (or lightened) to 4.5:1 on its tint over the
+    // backgrounds a badge sits on.
+    QColor textColor() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

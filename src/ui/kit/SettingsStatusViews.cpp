@@ -186,12 +186,16 @@ SettingsStatusRow::SettingsStatusRow(const QString& title, const QString& value,
 SettingsMetricRow::SettingsMetricRow(const QString& title, const QString& value, QWidget* parent)
     : QWidget(parent) {
     auto* layout = hbox(this, 6);
-    layout->addWidget(new ThemedLabel(title, FontRole::detail));
-    layout->addStretch(1);
+    layout->addWidget(new ThemedLabel(title, FontRole::detail), 0, Qt::AlignTop);
+    // A machine's long name (its system, its model) wraps under itself instead of widening the row
+    // past its panel.
     auto* valueLabel = new ThemedLabel(value, FontRole::detail);
     valueLabel->setFontWeight(QFont::Medium);
     valueLabel->setObjectName(QStringLiteral("metricValue"));
-    layout->addWidget(valueLabel);
+    valueLabel->setWrapping();
+    valueLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    valueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(valueLabel, 1);
 }
 
 StatusDot::StatusDot(ColorRef color, QWidget* parent) : QWidget(parent), color_(color) {

@@ -145,10 +145,8 @@ ButtonConfigPanel::ButtonConfigPanel(Inputs inputs, ActionEditorChoices& choices
     connect(cancelButton_, &QAbstractButton::clicked, this, [this] {
         if (inputs_.onCancel) inputs_.onCancel();
     });
-    //: Stores the action as the application's own (an override)
-    const QString setTitle = tr("Set");
-    saveButton_ =
-        new SettingsSmallButton(inputs_.isAppScope ? setTitle : tr("Save"), SettingsSmallButtonKind::primary);
+    // One word in every scope: in an application's it saves that application's own action.
+    saveButton_ = new SettingsSmallButton(tr("Save"), SettingsSmallButtonKind::primary);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     connect(saveButton_, &QAbstractButton::clicked, this, &ButtonConfigPanel::save);
     buttons << cancelButton_ << saveButton_;

@@ -180,11 +180,25 @@ QWidget* MouseEnhancementSection::buildGlobalScrollCard() {
     reverseHorizontal_ =
         new SettingsToggleRow(tr("Reverse Horizontal"), std::nullopt, settings_.reverseScrollHorizontal(),
                               [this](bool on) { settings_.setReverseScrollHorizontal(on); });
+    // Reversal runs where smoothing does: a road that does not hold the wheel back cannot turn it.
+    reverseVertical_->setObjectName(QStringLiteral("reverseVertical"));
+    reverseHorizontal_->setObjectName(QStringLiteral("reverseHorizontal"));
+    const bool unavailable = inputs_.smoothScrollUnavailable.has_value();
     for (auto* row : {reverseVertical_, reverseHorizontal_})
-        row->setEnabled(!inputs_.isAppScope);
+        row->setEnabled(!inputs_.isAppScope && !unavailable);
     card->addWidget(reverseVertical_);
     card->addDivider();
     card->addWidget(reverseHorizontal_);
+    if (unavailable) {
+        auto* reason = new ThemedLabel(tr("Unavailable: %1").arg(*inputs_.smoothScrollUnavailable),
+                                       FontRole::detail, SystemColor::orange);
+        reason->setObjectName(QStringLiteral("scrollReversalUnavailable"));
+        reason->setWrapping();
+        card->addDivider();
+        card->addWidget(new SettingsCardRow(reason));
+        for (auto* row : {reverseVertical_, reverseHorizontal_})
+            row->setAccessibleDescription(reason->text());
+    }
     return card;
 }
 

@@ -58,6 +58,8 @@ public:
     // Both input permissions ("Accessibility" and "Input Monitoring") are granted; `permissionsChanged`
     // tells when that may have changed.
     virtual bool inputPermissionsGranted() const = 0;
+    // Why the mice are not read and the one step that gives it; empty when they are.
+    virtual QString mouseAccessMissing() const = 0;
     // Why smooth scrolling, and a mouse's pointer speed, cannot work in this session; nothing when
     // they can.
     virtual std::optional<QString> smoothScrollUnavailableReason() const = 0;

@@ -54,12 +54,27 @@ MouseView::MouseView(MousePageServices& services, SettingsDraftCoordinator& draf
     setObjectName(QStringLiteral("mousePage"));
     mouseColumn(this)->addWidget(permissionBanner_ = new InputMonitoringWarningBanner());
     permissionBanner_->setObjectName(QStringLiteral("permissionBanner"));
-    permissionBanner_->setVisible(!services_.inputPermissionsGranted());
-    connect(&services_, &MousePageServices::permissionsChanged, this,
-            [this] { permissionBanner_->setVisible(!services_.inputPermissionsGranted()); });
+    updatePermissionBanner();
+    connect(&services_, &MousePageServices::permissionsChanged, this, [this] {
+        updatePermissionBanner();
+        if (devices().empty()) refresh();
+    });
     connect(&services_, &MousePageServices::devicesChanged, this, &MouseView::handleDevicesChange);
+    connect(&services_, &MousePageServices::devicesChanged, this, &MouseView::updatePermissionBanner);
     ensureSelectedDevice();
     handleSelectedDeviceChange();
+}
+
+QWidget* MouseView::permissionBanner() const {
+    return permissionBanner_;
+}
+
+void MouseView::updatePermissionBanner() {
+    const QString missing = services_.mouseAccessMissing();
+    permissionBanner_->setDetail(missing);
+    // Without a mouse in the list the page's empty state says it in full.
+    permissionBanner_->setVisible(!devices().empty() &&
+                                  (!services_.inputPermissionsGranted() || !missing.isEmpty()));
 }
 
 MouseView::~MouseView() {

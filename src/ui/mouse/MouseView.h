@@ -20,6 +20,7 @@
 
 namespace velmora {
 
+class InputMonitoringWarningBanner;
 class MouseGestureTestPanel;
 class MousePageServices;
 class SettingsDraftCoordinator;
@@ -131,7 +132,7 @@ public:
     void refresh();
 
     // The warning strip at the top of the page; visible while the input permissions are missing.
-    QWidget* permissionBanner() const { return permissionBanner_; }
+    QWidget* permissionBanner() const;
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -140,6 +141,8 @@ private:
     void setDPI(double dpi) override { deviceDPI_ = dpi; }
     void setDPIEditing(bool editing) override { isDPIEditing_ = editing; }
     void handleDevicesChange();
+    // Shown while the permissions lack, or while a connected mouse is not read directly.
+    void updatePermissionBanner();
     void ensureSelectedDevice();
     void handleSelectedDeviceChange();
     void loadAppOverrides();
@@ -204,7 +207,7 @@ private:
     bool identificationRedrawPending_ = false;
 
     QWidget* root_ = nullptr;
-    QWidget* permissionBanner_ = nullptr; // shown while the input permissions are missing
+    InputMonitoringWarningBanner* permissionBanner_ = nullptr; // shown while the mice are not read
     QWidget* contextHolder_ = nullptr;
     QWidget* contentHolder_ = nullptr;
     QWidget* inspectorHolder_ = nullptr;

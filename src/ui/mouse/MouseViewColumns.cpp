@@ -53,9 +53,14 @@ void MouseView::refresh() {
         contextHolder_ = contentHolder_ = inspectorHolder_ = nullptr;
         context_ = content_ = inspector_ = nullptr;
         editorPanel_ = nullptr;
-        auto* empty = new SettingsEmptyState(QStringLiteral("computermouse"), tr("No Mouse Connected"),
-                                             tr("Connect a mouse to configure settings"),
-                                             SettingsEmptyState::Style::page);
+        // No mouse in the list may mean none can be read: then that, and its step, is the truth.
+        const QString missing =
+            services_.inputPermissionsGranted() ? QString() : services_.mouseAccessMissing();
+        auto* empty = new SettingsEmptyState(
+            QStringLiteral("computermouse"),
+            missing.isEmpty() ? tr("No Mouse Connected") : tr("Velmora Cannot Read the Mice"),
+            missing.isEmpty() ? tr("Connect a mouse to configure settings") : missing,
+            SettingsEmptyState::Style::page);
         empty->setObjectName(QStringLiteral("noMouse"));
         replaceColumnView(root_, this, empty);
         return;

@@ -249,7 +249,8 @@ QWidget* MouseView::buildPictureOverlay(const MouseDevice& device, QWidget* pict
     else
         delete buttons;
 
-    if (profileMissing && !isIdentifying_ && !hasStoredButtonMappings()) {
+    // A mouse matched to a profile is set up, even one whose profile lists no buttons.
+    if (profileMissing && !device.profile && !isIdentifying_ && !hasStoredButtonMappings()) {
         // Under the picture, not over its middle: there it would cover the chips of the side buttons
         // of exactly the mice it is shown for.
         auto* hint = new MouseSetupHintButton();

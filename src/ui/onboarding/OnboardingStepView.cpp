@@ -212,16 +212,6 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     body->addWidget(hero_);
 
     switch (presentation) {
-    case OnboardingPresentation::stepInputMonitoring: {
-        auto* hint =
-            stepLabel(tr("After installing the udev rules, log out and in again, then start Velmora: "
-                         "the rules apply to a new login."),
-                      10, QFont::Normal, SystemColor::secondaryLabel);
-        hint->setWrapping();
-        hint->setMinimumHeight(28);
-        body->addWidget(hint);
-        break;
-    }
     case OnboardingPresentation::restartFallback:
         body->addWidget(new OnboardingStatusRow(OnboardingStatusRow::Kind::warning, tr("Restart required")));
         break;
@@ -232,8 +222,8 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
                      : new OnboardingStatusRow(OnboardingStatusRow::Kind::warning, tr("Limited access")));
         break;
     default:
-        body->addWidget(
-            new OnboardingStatusRow(OnboardingStatusRow::Kind::waiting, tr("Waiting for your permission")));
+        // Nothing here grants the access: the step above (inputRoad) is the user's to take.
+        body->addWidget(new OnboardingStatusRow(OnboardingStatusRow::Kind::warning, tr("Limited access")));
         break;
     }
     body->addStretch(1);

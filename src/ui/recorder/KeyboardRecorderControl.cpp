@@ -103,6 +103,7 @@ void KeyboardRecorderControl::setDisplayText(const QString& text) {
     clearButton_->setVisible(!text.isEmpty());
     layoutClearButton();
     updateGeometry();
+    setAccessibleName(titleText()); // what it shows: the recorded shortcut, once there is one
     update();
 }
 
@@ -141,6 +142,7 @@ void KeyboardRecorderControl::beginRecording() {
     if (isRecording()) return;
     currentID_ = ++generation_;
     lease_ = suspender_->acquireLease();
+    setAccessibleName(titleText());
     update();
     captureMonitor_ = std::make_unique<LocalEventMonitor>(
         std::set<QEvent::Type>{QEvent::KeyPress, QEvent::MouseButtonPress},
@@ -158,6 +160,7 @@ void KeyboardRecorderControl::endRecording() {
     captureMonitor_.reset();
     if (lease_) lease_->release();
     lease_.reset();
+    setAccessibleName(titleText());
     update();
     recordingDidEnd(id);
 }

@@ -235,7 +235,7 @@ QWidget* GeneralPage::buildInspector() {
             [this] { services_.openAccessibilitySettings(); },
             [this] { services_.openInputMonitoringSettings(); });
     case Category::permissions:
-        return new PermissionGuidePanel(accessibility && inputMonitoring);
+        return new PermissionGuidePanel(accessibility && inputMonitoring, services_.mouseAccessMissing());
     case Category::about:
         return new QWidget();
     case Category::support:

@@ -93,7 +93,7 @@ AppReadinessCard::AppReadinessCard(AppReadiness readiness, QWidget* parent) : QW
         break;
     case AppReadiness::needsAttention:
         title = tr("Action required");
-        detail = tr("Grant the missing permissions to use your configured actions");
+        detail = tr("Velmora lacks some access: Permissions names the step that gives it");
         tone = SettingsStatusTone::warning;
         break;
     }
@@ -171,7 +171,8 @@ PermissionSettingRow::PermissionSettingRow(const QString& icon, const QString& t
     vbox(this, 0)->addWidget(new SettingsCardRow(content));
 }
 
-PermissionGuidePanel::PermissionGuidePanel(bool permissionsReady, QWidget* parent) : QWidget(parent) {
+PermissionGuidePanel::PermissionGuidePanel(bool permissionsReady, const QString& step, QWidget* parent)
+    : QWidget(parent) {
     QBoxLayout* stack = inspectorFrame(this, tr("Permission Help"), tr("Manage access on this system"), 16);
     if (!permissionsReady) {
         auto* steps = new QWidget();
@@ -179,8 +180,7 @@ PermissionGuidePanel::PermissionGuidePanel(bool permissionsReady, QWidget* paren
         auto* stepLayout = vbox(steps, 8);
         stepLayout->addWidget(new ThemedLabel(tr("How to grant access"), FontRole::rowTitle));
         for (const QString& line :
-             {tr("1. Log out and in again: the access rules installed with Velmora apply to a new login."),
-              tr("2. Return here to see the updated status.")}) {
+             {QStringLiteral("1. ") + step, tr("2. Return here to see the updated status.")}) {
             auto* label = new ThemedLabel(line, FontRole::detail, SystemColor::secondaryLabel);
             label->setWrapping();
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);

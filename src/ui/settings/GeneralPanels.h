@@ -61,7 +61,8 @@ public:
 class PermissionGuidePanel : public QWidget {
     Q_OBJECT
 public:
-    explicit PermissionGuidePanel(bool permissionsReady, QWidget* parent = nullptr);
+    // `step`: what is missing and the one step that gives it, as the permission check says it.
+    PermissionGuidePanel(bool permissionsReady, const QString& step, QWidget* parent = nullptr);
 };
 
 // A fact about the product with a green badge.

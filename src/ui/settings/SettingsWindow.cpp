@@ -219,11 +219,20 @@ void SettingsWindow::paintEvent(QPaintEvent*) {
 }
 
 void SettingsWindow::restoreFrame() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // At a large scale (200 % on a 1080-line screen) the default frame is taller than the screen: the
+    // window takes what the screen has, and its columns scroll.
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (!available.isEmpty())
+        setMinimumSize(std::min(contentWidth, available.width()),
+                       std::min(minimumFrameHeight, available.height()));
     const auto saved = defaults_.stringValue(frameKey);
+    // A frame the user left is theirs (restoreGeometry brings it back onto a screen).
     if (saved && restoreGeometry(QByteArray::fromBase64(saved->toLatin1()))) return;
-    resize(contentWidth, contentHeight + toolbarHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    QSize size(contentWidth, contentHeight + toolbarHeight);
+    if (!available.isEmpty()) size = size.boundedTo(available.size());
+    resize(size);
+    if (screen) move(available.center() - rect().center());
 }
 
 void SettingsWindow::saveFrame() {

@@ -511,6 +511,16 @@ TEST_F(HomePage, LanguagesAndThePinOrderAreChosenOnTheActionDetail) {
     ASSERT_TRUE(pinned->model()->moveRow({}, 2, {}, 0));
     ASSERT_TRUE(pumpUntil([this] { return library.pinnedIDs().first() == "summarize"; }));
     EXPECT_EQ(library.pinnedIDs(), (QStringList{"summarize", "polish", "translate"}));
+
+    // The keyboard moves a row too (Alt+Down), and every row is named.
+    pinned = find<QListWidget>("pinnedList");
+    ASSERT_NE(pinned, nullptr);
+    for (int i = 0; i < pinned->count(); ++i)
+        EXPECT_FALSE(pinned->item(i)->data(Qt::AccessibleTextRole).toString().isEmpty()) << i;
+    pinned->setCurrentRow(0);
+    QTest::keyClick(pinned, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(pumpUntil([this] { return library.pinnedIDs().first() == "polish"; }));
+    EXPECT_EQ(library.pinnedIDs(), (QStringList{"polish", "summarize", "translate"}));
 }
 
 TEST_F(HomePage, TheActivityPageFiltersSumsAndClears) {

@@ -63,6 +63,7 @@ public:
     void observeMenuTracking(std::function<void(bool)>) override {}
     std::optional<std::vector<SystemHotKey>> systemHotKeys() const override { return std::nullopt; }
     std::optional<bool> isBoundByDesktop(HotKeyId id) const override { return target_->isBoundByDesktop(id); }
+    HotKeyService hotKeyService() const override { return target_->hotKeyService(); }
     void observeDesktopAnswers(std::function<void()> observer) override {
         answers_ = std::move(observer);
         target_->observeDesktopAnswers(answers_);

@@ -3,6 +3,7 @@
 #include "actions/MediaControlAction.h"
 #include "keyboard/HotKeyTable.h"
 #include "platform/sim/SimHotKeyRegistrar.h"
+#include "support/VisibleLabels.h"
 #include "ui/keyboard/KeyboardShortcutCategory.h"
 #include "ui/kit/ActionLink.h"
 #include "ui/mouse/ActionEditors.h"
@@ -226,6 +227,46 @@ TEST_F(KeyboardPage, ACombinationTheDesktopDeclinesLaterIsShownAtOnceWhenItAnswe
     EXPECT_FALSE(drafts.isDirty());
 }
 
+// Whether the desktop takes hot keys at all decides the page's status, its card and every row: a
+// portal that refused the session, or none, is said once in the overview and on each row, not as a
+// conflict of each shortcut, and nothing counts the shortcuts as active.
+TEST_F(KeyboardPage, TheDesktopsHotKeyServiceDecidesTheStatusAndEveryRowSaysIt) {
+    struct World {
+        const char* name;
+        HotKeyService service;
+        const char* status;
+        std::optional<const char*> reason;
+    };
+    const World worlds[] = {
+        {"the portal offers hot keys", HotKeyService::offered, "Ready", std::nullopt},
+        {"the portal refused the session", HotKeyService::refused, "Unavailable",
+         "The desktop refused Velmora's global shortcuts"},
+        {"no portal", HotKeyService::missing, "Unavailable",
+         "This desktop offers no global shortcuts to programs"},
+    };
+    const auto shortcut = storedShortcut(keyK, carbonControl, "Play");
+    services.granted = false; // the status is the desktop's, not the permission to post keys
+    for (const World& w : worlds) {
+        SCOPED_TRACE(w.name);
+        sim.setService(w.service);
+        openPage();
+        const QString shown = velmora::testing::visibleLabelTexts(*page).join('|');
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(w.status))) << shown.toStdString();
+        EXPECT_EQ(shown.contains("shortcuts active") || shown.contains("shortcut active"), !w.reason)
+            << shown.toStdString();
+        auto* shownRow = row(shortcut);
+        ASSERT_TRUE(shownRow);
+        EXPECT_EQ(shownRow->problem().has_value(), w.reason.has_value());
+        if (w.reason) {
+            EXPECT_EQ(*shownRow->problem(), QString::fromUtf8(*w.reason));
+            EXPECT_TRUE(find<QLabel>(QStringLiteral("hotKeyServiceProblem")));
+            EXPECT_FALSE(find(QStringLiteral("shortcutConflicts"))) << "said once, not as a conflict";
+            EXPECT_FALSE(shown.contains("Global shortcuts ready")) << shown.toStdString();
+        }
+    }
+    sim.setService(HotKeyService::offered);
+}
+
 TEST_F(KeyboardPage, DeletingRemovesTheRecordAndItsHotKey) {
     const auto existing = storedShortcut(keyK, carbonControl, "Play");
     openPage();
@@ -266,7 +307,7 @@ TEST_F(KeyboardPage, TheOverviewFollowsTheMasterSwitchAndThePermission) {
     click(resume);
     EXPECT_TRUE(services.masterOn);
     EXPECT_FALSE(find("resumeShortcuts"));
-    EXPECT_EQ(KeyboardShortcutOverview::statusText(true, false), "Permission required");
+    EXPECT_EQ(KeyboardShortcutOverview::statusText(true, false), "Unavailable");
     EXPECT_EQ(KeyboardShortcutOverview::statusText(false, true), "Paused");
 }
 

@@ -43,6 +43,7 @@ public:
     AlertPresenter& alerts() override { return alertPresenter; }
     bool globalSmoothScroll() const override { return true; }
     bool inputPermissionsGranted() const override { return permissionsGranted; }
+    QString mouseAccessMissing() const override { return accessMissing; }
     std::optional<QString> smoothScrollUnavailableReason() const override { return smoothScrollUnavailable; }
     std::optional<QString> pointerSpeedUnavailableReason() const override { return pointerSpeedUnavailable; }
     QString appVersion() const override { return QStringLiteral("1.0"); }
@@ -162,6 +163,7 @@ public:
     SimDesktopCommands desktop; // what this session's desktop offers
     std::optional<QString> smoothScrollUnavailable;
     bool permissionsGranted = true;
+    QString accessMissing;
     std::optional<QString> shortcutsUnavailable;
     std::optional<QString> pointerSpeedUnavailable;
     std::optional<QString> applicationChoice;

@@ -1,4 +1,6 @@
 #include "MousePageFixture.h"
+#include "support/AccessWorlds.h"
+#include "support/VisibleLabels.h"
 
 #include "actions/ActionType.h"
 #include "devices/MouseDeviceRepository.h"
@@ -266,7 +268,7 @@ TEST_F(MousePage, ChangingTheScopeShowsThatScopesMappings) {
     EXPECT_EQ(row->badge(), "Inherited from Global");
 
     openGestureRow(GestureType::click);
-    EXPECT_EQ(panel()->saveButton()->text(), "Set");
+    EXPECT_EQ(panel()->saveButton()->text(), "Save") << "one word for the one action in every scope";
     chooseAction(displayName(MediaControlType::mute));
     click(panel()->saveButton());
     row = find<GestureRowButton>("gestureRow-Click");
@@ -699,6 +701,34 @@ TEST_F(MousePage, AStoredActionTheDesktopLostWarnsOnItsRowAndInItsEditor) {
     EXPECT_TRUE(panel()->unavailableNote()->text().endsWith(reason));
     ASSERT_EQ(storedMouseMappings().size(), 1u);
     EXPECT_EQ(storedMouseMappings().front().actionType, "systemSetting");
+}
+
+// In each world the banner over a connected mouse, and the page without one, say the one truth the
+// permission check gives: no "Connect a mouse" where the mice cannot be read.
+TEST_F(MousePage, EveryWorldShowsItsOneStepInTheBannerOrInPlaceOfTheMouse) {
+    services.permissionsGranted = false;
+    for (const auto& world : velmora::testing::accessWorlds()) {
+        SCOPED_TRACE(world.name);
+        services.accessMissing = world.truth();
+        services.devices = {pageMouse()};
+        openPage();
+        auto* detail = find<QLabel>(QStringLiteral("permissionBannerDetail"));
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(detail->text(), world.truth());
+        services.setDevices({});
+        ASSERT_TRUE(find(QStringLiteral("noMouse")));
+        EXPECT_FALSE(page->permissionBanner()->isVisibleTo(page.get())) << "said once, in the page";
+        const QStringList shown = velmora::testing::visibleLabelTexts(*page);
+        EXPECT_TRUE(shown.contains(world.truth())) << shown.join('|').toStdString();
+        EXPECT_FALSE(shown.contains("No Mouse Connected")) << shown.join('|').toStdString();
+        for (const char* other : world.notSaid)
+            EXPECT_FALSE(shown.join('|').contains(QString::fromUtf8(other))) << shown.join('|').toStdString();
+    }
+    services.permissionsGranted = true;
+    services.accessMissing.clear();
+    openPage();
+    ASSERT_TRUE(find(QStringLiteral("noMouse")));
+    EXPECT_TRUE(velmora::testing::visibleLabelTexts(*page).contains("No Mouse Connected"));
 }
 
 TEST_F(MousePage, TheWarningBannerComesAndGoesWithTheInputPermissions) {

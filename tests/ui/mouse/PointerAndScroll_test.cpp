@@ -470,6 +470,20 @@ TEST_F(PointerAndScrollPage, ControlsWhoseServiceIsMissingAreDisabledWithTheReas
         if (c.smoothScroll) {
             EXPECT_FALSE(smoothSwitch->isChecked()) << "a switch that cannot work is not on";
         }
+        // Reversal turns the wheel where smoothing holds it back: without that, both are disabled.
+        auto* reversalReason = find<QLabel>(QStringLiteral("scrollReversalUnavailable"));
+        EXPECT_EQ(reversalReason != nullptr, c.smoothScroll.has_value());
+        if (reversalReason) {
+            EXPECT_TRUE(reversalReason->text().contains(*c.smoothScroll));
+        }
+        for (const char* name : {"reverseVertical", "reverseHorizontal"}) {
+            auto* row = find(QString::fromLatin1(name));
+            ASSERT_TRUE(row) << name;
+            EXPECT_EQ(row->isEnabled(), !c.smoothScroll) << name;
+            if (c.smoothScroll) {
+                EXPECT_TRUE(row->accessibleDescription().contains(*c.smoothScroll)) << name;
+            }
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "support/AccessWorlds.h"
 #include "support/VisibleLabels.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,43 @@ TEST_F(OnboardingWindowFixture, EachStepShowsItsCounterDotsAndButtons) {
         EXPECT_EQ(dots(), s.dots) << s.title;
         EXPECT_EQ(window->stepView()->leftButton() != nullptr, s.hasLeft) << s.title;
         EXPECT_EQ(window->stepView()->hero()->mode(), s.hero) << s.title;
+    }
+}
+
+// In each world every step of the first run says the one truth the permission check gives, and
+// waits for no permission that nothing here can grant.
+TEST_F(OnboardingWindowFixture, EveryWorldShowsItsOneStepOnEveryStep) {
+    struct Step {
+        bool ax, im, hook;
+        P presentation;
+    };
+    const Step steps[] = {{false, false, false, P::stepAccessibility},
+                          {true, false, false, P::stepInputMonitoring},
+                          {true, true, true, P::welcomeBack}};
+    for (const auto& world : velmora::testing::accessWorlds()) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(world.name) + ", step " + std::to_string(int(step.presentation)));
+            ax = step.ax;
+            im = step.im;
+            hook = step.hook;
+            road = {false, world.truth()};
+            OnboardingCoordinator fresh(*this, scheduler);
+            fresh.evaluate();
+            OnboardingWindow shown(fresh, scheduler);
+            shown.makeKeyAndOrderFront();
+            ASSERT_NE(shown.stepView(), nullptr);
+            EXPECT_EQ(shown.stepView()->presentation(), step.presentation);
+            auto* inputRoad = shown.stepView()->findChild<QLabel*>("inputRoad");
+            ASSERT_TRUE(inputRoad);
+            EXPECT_EQ(inputRoad->text(), world.truth());
+            const QString texts = velmora::testing::visibleLabelTexts(shown).join('|');
+            EXPECT_FALSE(texts.contains("Waiting for your permission")) << texts.toStdString();
+            for (const char* other : world.notSaid)
+                EXPECT_FALSE(texts.contains(QString::fromUtf8(other))) << texts.toStdString();
+            auto* status = shown.stepView()->findChild<OnboardingStatusRow*>();
+            ASSERT_TRUE(status);
+            EXPECT_EQ(status->kind(), OnboardingStatusRow::Kind::warning) << status->text().toStdString();
+        }
     }
 }
 

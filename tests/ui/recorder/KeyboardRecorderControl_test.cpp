@@ -84,11 +84,13 @@ protected:
 
 TEST_F(RecorderWindow, ClickingRecordsWithHotKeysOffAndAKeyEndsIt) {
     EXPECT_EQ(field->titleText(), "Record Shortcut");
+    EXPECT_EQ(field->accessibleName(), "Record Shortcut");
     clickAt(field, field->rect().center());
     ASSERT_TRUE(field->isRecording());
     EXPECT_EQ(field->currentSessionID(), 1u);
     EXPECT_FALSE(keys.enabled);
     EXPECT_EQ(field->titleText(), "Press a shortcut");
+    EXPECT_EQ(field->accessibleName(), "Press a shortcut") << "a screen reader hears what it shows";
     QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_EQ(changes.size(), 1u); // the key reached the recorder once
@@ -96,6 +98,7 @@ TEST_F(RecorderWindow, ClickingRecordsWithHotKeysOffAndAKeyEndsIt) {
     EXPECT_FALSE(field->isRecording());
     EXPECT_TRUE(keys.enabled);
     EXPECT_EQ(field->titleText(), changes[0]->displayText());
+    EXPECT_EQ(field->accessibleName(), field->titleText()) << "still named Record Shortcut once recorded";
 }
 
 TEST_F(RecorderWindow, AClickNearTheEdgeKeepsRecordingAndOneFartherAwayEndsIt) {

@@ -14,9 +14,12 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QSlider>
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QToolButton>
@@ -251,12 +254,52 @@ bool ScreenshotRun::saveImage(const QImage& image, const QString& name, int step
     return true;
 }
 
+QStringList controlsOutsideTheirPage(const QWidget& root, const QRect& screen) {
+    QStringList found;
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&root) || widget->size().isEmpty()) continue;
+        const bool control = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                             qobject_cast<QComboBox*>(widget) || (widget->focusPolicy() & Qt::TabFocus);
+        if (!control || qobject_cast<QScrollBar*>(widget)) continue;
+        // Sideways only: up and down, scroll areas scroll what lies past their edge into view.
+        const int left = widget->mapTo(&root, QPoint()).x();
+        const int right = left + widget->width();
+        int shownLeft = 0, shownRight = root.width();
+        for (QWidget* up = widget->parentWidget(); up && up != &root; up = up->parentWidget()) {
+            const int x = up->mapTo(&root, QPoint()).x();
+            shownLeft = std::max(shownLeft, x);
+            shownRight = std::min(shownRight, x + up->width());
+        }
+        if (!screen.isNull()) {
+            shownLeft = std::max(shownLeft, screen.left());
+            shownRight = std::min(shownRight, screen.left() + screen.width());
+        }
+        const int past = std::max(shownLeft - left, right - shownRight);
+        if (past <= 1) continue; // antialiased edges
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        const QString text = label ? label->text() : button ? button->text() : widget->accessibleName();
+        found << QStringLiteral("%1 \"%2\": %3 px past its page (%4 px wide, shown %5 px)")
+                     .arg(QString::fromLatin1(widget->metaObject()->className()), text.left(60))
+                     .arg(past)
+                     .arg(widget->width())
+                     .arg(std::max(0, std::min(right, shownRight) - std::max(left, shownLeft)));
+    }
+    return found;
+}
+
 void ScreenshotRun::save(QWidget& widget, const QString& name) {
     for (int round = 0; round < eventRounds; ++round)
         QCoreApplication::processEvents();
+    // What a page replaced goes at the event loop's next turn, which a test never returns to.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QImage picture = widget.grab().toImage();
     if (!saveImage(picture, name)) return;
     expectNoClippedText(widget, name);
+    const QStringList outside = controlsOutsideTheirPage(widget);
+    EXPECT_TRUE(outside.isEmpty()) << name.toStdString() << ": controls past their page\n"
+                                   << outside.join('\n').toStdString();
     const QStringList faint = lowContrastItems(widget, picture);
     EXPECT_TRUE(faint.isEmpty()) << name.toStdString() << ": too little contrast\n"
                                  << faint.join('\n').toStdString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,6 +14,12 @@ namespace velmora::testing {
 // fields) that does not fit the rectangle it is drawn in, one line each naming the widget and the
 // text. A text elided on purpose passes when its full text is the widget's tooltip.
 QStringList clippedTexts(const QWidget& root);
+
+// Every visible control or text under `root` that reaches sideways past what its page shows of it
+// (any widget it lies in cuts it off), and with `screen` past that rectangle of the screen (in the
+// root's coordinates): a row wider than its page hides its end. Up and down a scroll area scrolls, so
+// only the sideways edges count. One line each, naming the widget and by how many pixels.
+QStringList controlsOutsideTheirPage(const QWidget& root, const QRect& screen = QRect());
 
 // The run's font: the kit's pinned one, or with VELMORA_SCREENSHOT_FONT=desktop a plain desktop's
 // default (DejaVu Sans, 10 pt), as a new user meets the window.

@@ -7,8 +7,11 @@
 #include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseProfileBindingStore.h"
 #include "devices/ReceiverIdentityStore.h"
+#include "ui/kit/KeyboardFocusRing.h"
 #include "ui/mouse/MouseImportPreviewView.h"
 #include "ui/mouse/VirtualMouseView.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QImage>
@@ -48,11 +51,22 @@ TEST_F(MouseScreenshots, MousePageEditorAndImportPreview) {
         configure(GestureType::click, displayName(SystemSettingType::missionControl));
         configure(GestureType::dragLeft, displayName(SystemSettingType::switchSpaceLeft));
         save(*page, "mouse-page-" + suffix);
+        // A gesture row reached with Tab shows its focus ring; so does the editor's Action box.
+        QApplication::setActiveWindow(page.get());
+        auto* focusedRow = find<QAbstractButton>(QStringLiteral("gestureRow-Drag Right"));
+        ASSERT_TRUE(focusedRow);
+        focusedRow->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(KeyboardFocusRing::ringAround(focusedRow));
+        save(*page, "mouse-gesture-row-focus-" + suffix);
 
         click(find<QAbstractButton>(QStringLiteral("gestureRow-Drag Up")));
         ASSERT_TRUE(
             trigger(panel()->actionMenuField()->menu(), displayName(SystemSettingType::missionControl)));
         save(*page, "mouse-drag-inspector-" + suffix);
+        panel()->actionMenuField()->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(KeyboardFocusRing::ringAround(panel()->actionMenuField()))
+            << "the Action box shows no focus";
+        save(*page, "mouse-action-box-focus-" + suffix);
         ASSERT_TRUE(trigger(panel()->actionMenuField()->menu(), QStringLiteral("Keyboard Shortcut")));
         save(*page, "mouse-shortcut-editor-" + suffix);
         click(panel()->cancelButton());

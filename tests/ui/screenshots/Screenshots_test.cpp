@@ -40,6 +40,10 @@ protected:
         services.mice = {{0x046D, 0xC52B}};
         services.keyboardActions = {QStringLiteral("keyboardShortcut")};
         services.inputMonitoring = false;
+        // As a real machine names itself: long enough to need the whole width of the Support rows.
+        services.os = QStringLiteral("Debian GNU/Linux 12 (bookworm), Linux 6.1.0-28-amd64 x86_64");
+        services.device = QStringLiteral("LENOVO ThinkPad X1 Carbon Gen 11 (21HMCTO1WW)");
+        services.build = QStringLiteral("1.4.2+git20261227.ce36d81f");
     }
     void TearDown() override {
         SettingsTheme::shared().setForcedScheme(std::nullopt);

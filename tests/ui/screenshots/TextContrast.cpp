@@ -1,5 +1,7 @@
 #include "TextContrast.h"
 
+#include "ui/kit/KeyboardFocusRing.h"
+#include "ui/kit/SettingsCards.h"
 #include "ui/kit/SettingsSymbol.h"
 
 #include <QAbstractButton>
@@ -119,6 +121,12 @@ QStringList lowContrastItems(const QWidget& root, const QImage& picture) {
     }
     for (const SymbolView* symbol : root.findChildren<SymbolView*>())
         check(*symbol, symbol->color(), 3.0, symbol->symbol(), true);
+    for (const SettingsBadge* badge : root.findChildren<SettingsBadge*>())
+        check(*badge, badge->textColor(), 4.5, badge->text(), false);
+    // A focus indicator is a graphic the keyboard user must find: 3:1 against what surrounds it.
+    const QColor ring = KeyboardFocusRing::ringColour();
+    for (const QWidget* view : root.findChildren<QWidget*>(QStringLiteral("keyboardFocusRing")))
+        check(*view, ring, 3.0, QStringLiteral("focus ring"), true);
     return found;
 }
 

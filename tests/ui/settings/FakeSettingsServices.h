@@ -3,6 +3,7 @@
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
 #include "core_kit/Scheduler.h"
+#include "platform/linux/InputBackendChoice.h"
 #include "platform/sim/SimAlertPresenter.h"
 #include "ui/settings/LanguageManager.h"
 #include "ui/settings/SettingsServices.h"
@@ -35,9 +36,7 @@ public:
     // As the program words it where the mice cannot be read, in the language installed.
     QString mouseAccessMissing() const override {
         if (inputMonitoring) return {};
-        return QCoreApplication::translate("velmora::InputRoadPermissions",
-                                           "Velmora cannot read your mice directly yet. Log out and in again "
-                                           "so that the access Velmora installed applies.");
+        return inputAccessStep(accessGap);
     }
     void openAccessibilitySettings() override { calls << "openAccessibilitySettings"; }
     void openInputMonitoringSettings() override { calls << "openInputMonitoringSettings"; }
@@ -63,8 +62,8 @@ public:
     void postMenuBarVisibilityChanged() override { calls << "menuBarVisibilityChanged"; }
     std::optional<QString> appVersion() const override { return version; }
     std::optional<QString> buildNumber() const override { return build; }
-    QString osVersion() const override { return QStringLiteral("12.4.0"); }
-    QString deviceModel() const override { return QStringLiteral("ThinkPad X1"); }
+    QString osVersion() const override { return os; }
+    QString deviceModel() const override { return device; }
     void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
     void copyToClipboard(const QString& text) override { clipboard = text; }
     void relaunch() override { ++relaunches; }
@@ -79,6 +78,9 @@ public:
     QString changesNotKept;
     bool accessibility = true;
     bool inputMonitoring = true;
+    QString os = QStringLiteral("12.4.0");
+    QString device = QStringLiteral("ThinkPad X1");
+    InputAccessGap accessGap = InputAccessGap::rulesNotApplied; // why the mice are not read
     bool launchAtLogin = false;
     bool updateFeed = false;
     bool loginItemWorks = true;

@@ -1,4 +1,5 @@
 #include "FakeSettingsServices.h"
+#include "support/AccessWorlds.h"
 
 #include "core_kit/Clock.h"
 #include "ui/kit/ActionLink.h"
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 using namespace velmora;
+using velmora::testing::AccessWorld;
+using velmora::testing::accessWorlds;
 using velmora::testing::FakeSettingsServices;
 
 namespace {
@@ -164,6 +167,34 @@ TEST_F(GeneralPageFixture, PermissionRowsSayWhatIsMissingAndOfferNoSettingsPage)
         titles << button->text();
     EXPECT_EQ(titles.count("How to Allow"), 0) << titles.join('|').toStdString();
     EXPECT_EQ(texts(content(page)).count("Granted"), 2);
+}
+
+// In each world the Permissions rows, Permission Help and the status card say the one truth the
+// permission check gives, and nothing of another world's step.
+TEST_F(GeneralPageFixture, EveryWorldShowsItsOneStepOnPermissionsAndPermissionHelp) {
+    services.inputMonitoring = false;
+    for (const AccessWorld& world : accessWorlds()) {
+        SCOPED_TRACE(world.name);
+        services.accessGap = world.gap;
+        GeneralPage page(services);
+        page.selectCategory(GeneralSettingsCategory::permissions);
+        const QStringList rows = texts(content(page));
+        EXPECT_TRUE(rows.contains(world.truth())) << rows.join('|').toStdString();
+        EXPECT_TRUE(texts(inspector(page)).contains(QStringLiteral("1. ") + world.truth()))
+            << texts(inspector(page)).join('|').toStdString();
+        page.selectCategory(GeneralSettingsCategory::general);
+        for (const GeneralSettingsCategory category :
+             {GeneralSettingsCategory::permissions, GeneralSettingsCategory::general}) {
+            page.selectCategory(category);
+            const QString shown = texts(&page).join('|');
+            EXPECT_TRUE(category == GeneralSettingsCategory::general ||
+                        shown.contains(QString::fromUtf8(world.says)))
+                << shown.toStdString();
+            for (const char* other : world.notSaid)
+                EXPECT_FALSE(shown.contains(QString::fromUtf8(other))) << shown.toStdString();
+            EXPECT_FALSE(shown.contains("Grant the missing permissions")) << "nothing here grants them";
+        }
+    }
 }
 
 TEST_F(GeneralPageFixture, SupportInspectorFollowsTheCategoryRules) {
