@@ -729,6 +729,21 @@ protected:
         runtime->refreshDivertReaders();
         settle();
     }
+    // The reader's next poll is queued and held before it reaches the device, then let go.
+    void holdNextPoll() {
+        holdBackground = true;
+        scheduler.advance(0.05);
+        ASSERT_EQ(heldWork.size(), 1u);
+    }
+    void runHeldPoll() {
+        holdBackground = false;
+        for (auto& work : heldWork)
+            QThreadPool::globalInstance()->start(std::move(work));
+        heldWork.clear();
+        settle();
+        scheduler.advance(1.0);
+        settle();
+    }
     const QString editor = "com.example.editor";
 };
 
@@ -800,18 +815,10 @@ TEST_F(LogitechPassthroughTest, AControlTheMouseDoesNotTakeBackOnQuitIsReportedS
 TEST_F(LogitechPassthroughTest, APollQueuedJustBeforeQuitDivertsNothingAfterTheGiveBack) {
     plug();
     receiver->clearWrittenReports();
-    holdBackground = true;
-    scheduler.advance(0.05); // the reader's next poll is queued, not yet at the device
-    ASSERT_EQ(heldWork.size(), 1u);
+    holdNextPoll();
     markLog("quit");
     runtime->giveBackDivertedControls()();
-    holdBackground = false;
-    for (auto& work : heldWork)
-        QThreadPool::globalInstance()->start(std::move(work));
-    heldWork.clear();
-    settle();
-    scheduler.advance(1.0);
-    settle();
+    runHeldPoll();
     EXPECT_EQ(cidReporting(), (QStringList{"release:83", "release:196"}))
         << "diverted again after the give-back";
     const QStringList lines = messagesSince("quit");
@@ -841,18 +848,10 @@ TEST_F(LogitechPassthroughTest, AControlNotGivenBackIsNamedWithItsReason) {
 TEST_F(LogitechPassthroughTest, APauseGivesTheControlsBackUntilResumed) {
     plug();
     receiver->clearWrittenReports();
-    holdBackground = true;
-    scheduler.advance(0.05);
-    ASSERT_EQ(heldWork.size(), 1u);
+    holdNextPoll();
     markLog("pause");
     manager->setHIDRuntimeSuspended(true);
-    holdBackground = false;
-    for (auto& work : heldWork)
-        QThreadPool::globalInstance()->start(std::move(work));
-    heldWork.clear();
-    settle();
-    scheduler.advance(1.0);
-    settle();
+    runHeldPoll();
     EXPECT_EQ(cidReporting(), (QStringList{"release:83", "release:196"}));
     EXPECT_EQ(messagesSince("pause").filter("[HID++] diverted controls given back on pause").size(), 1);
 
@@ -864,7 +863,8 @@ TEST_F(LogitechPassthroughTest, APauseGivesTheControlsBackUntilResumed) {
     settle();
     EXPECT_TRUE(runtime->hasDivertReader(deviceID));
     EXPECT_EQ(cidReporting(), (QStringList{"divert:83", "divert:196"}))
-        << "not diverted again once resumed\n" << messagesSince("pause").join('\n').toStdString();
+        << "not diverted again once resumed\n"
+        << messagesSince("pause").join('\n').toStdString();
 }
 
 // One button passed through: only its control goes back to the mouse; the reader keeps the other.
