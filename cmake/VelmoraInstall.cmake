@@ -17,6 +17,9 @@ install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The writing assistant's module, where the program looks for it (relative to its own folder).
 install(TARGETS velmora_assistant_plugin LIBRARY DESTINATION ${VELMORA_MODULE_DIR})
 install(FILES packaging/udev/70-velmora-input.rules DESTINATION ${VELMORA_UDEV_RULES_DIR})
+# The rules' helper, where udev runs a program named without a folder.
+get_filename_component(velmora_udev_dir ${VELMORA_UDEV_RULES_DIR} DIRECTORY)
+install(TARGETS velmora-hidraw-access RUNTIME DESTINATION ${velmora_udev_dir})
 install(FILES packaging/modules-load.d/velmora-uinput.conf DESTINATION lib/modules-load.d)
 install(FILES packaging/${VELMORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

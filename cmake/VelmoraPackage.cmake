@@ -36,8 +36,10 @@ source follows the application in front, and a writing assistant runs AI
 actions on selected text.
 
 The package's udev rules give the user at the seat access to /dev/uinput,
-to the event nodes of mice and to the hidraw nodes of Logitech devices,
-never to keyboards.")
+to the event nodes of mice, to the hidraw nodes of Logitech mice and to
+the HID++ interface of Logitech receivers, never to a keyboard's own node.
+A receiver's HID++ interface also carries the key reports of the keyboards
+paired to it.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${PROJECT_SOURCE_DIR}/packaging/debian/postinst"
                                        "${PROJECT_SOURCE_DIR}/packaging/debian/postrm"
                                        "${PROJECT_SOURCE_DIR}/packaging/debian/triggers")

@@ -460,6 +460,7 @@ void LogitechDeviceRuntime::cancelDeviceWork(const QString& deviceID) {
 void LogitechDeviceRuntime::suspendDeviceWork() {
     cancelAllOnlineRecoveries();
     probes_.cancelAll();
+    giveBackDivertedControlsForPause();
     stopAllDivertReaders();
     refreshReceiverReadiness();
 }

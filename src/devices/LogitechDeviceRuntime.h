@@ -98,7 +98,11 @@ public:
     // For the quit: stops every reader and gives the work that hands their controls back to the mice,
     // which blocks until each path's queue sent it (bounded); run it off the main thread. A control
     // left diverted stays dead once the program is gone.
+    // Nothing is diverted after it, even by a poll already queued; no reader starts again.
     std::function<void()> giveBackDivertedControls();
+    // For a pause (or sleep): the readers' controls go back to the mice in the background, and nothing
+    // is diverted until a reader starts again.
+    void giveBackDivertedControlsForPause();
     bool hasDivertReader(const QString& deviceID) const { return divertReaders_.count(deviceID) > 0; }
     std::optional<ModeRefreshTarget> divertReaderTarget(const QString& deviceID) const;
     const DivertedControlRelease& controlRelease() const { return releases_; }
@@ -230,6 +234,9 @@ private:
     std::uint64_t nextRecoveryRun_ = 1;
     std::map<QString, int> appliedDPIByDeviceID_;
     std::map<QString, DivertReader> divertReaders_;
+    bool controlsGivenBackForQuit_ = false;
+    // The USB readers' controls by endpoint, for a give-back.
+    std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>> divertedUSBControls() const;
     std::map<QString, bool> modePressedByDeviceID_;
     std::map<QString, bool> thumbPressedByDeviceID_;
     DivertedControlRelease releases_;

@@ -13,6 +13,7 @@
 #include "devices/ReceiverIdentityStore.h"
 #include "hidpp/BLEHIDPPDevices.h"
 #include "hidpp/LogitechHIDPPService.h"
+#include <QStringList>
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
@@ -153,6 +154,8 @@ LogitechDeviceRuntime::divertReaderTarget(const QString& deviceID) const {
 
 void LogitechDeviceRuntime::startDivertReader(const ModeRefreshTarget& target) {
     if (!target.thumbCID && !target.smCID) return;
+    if (controlsGivenBackForQuit_) return;
+    env_.service->setDiversionsClosed(false); // a pause's give-back is over
     DivertReader reader;
     reader.target = target;
     reader.generation = QUuid::createUuid();
@@ -268,40 +271,86 @@ void LogitechDeviceRuntime::stopAllDivertReaders() {
         host_.releaseVirtualButtons(logicalID);
 }
 
-std::function<void()> LogitechDeviceRuntime::giveBackDivertedControls() {
-    std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>> releases;
-    std::vector<std::pair<QString, std::set<std::uint16_t>>> bleRestores; // by the mouse's link key
-    for (const auto& [deviceID, reader] : divertReaders_) {
-        if (!reader.target.endpoint) {
-            if (!bleDevices_) continue;
-            auto diverted = bleDevices_->divertedControls(deviceID);
-            if (!diverted.empty()) bleRestores.emplace_back(deviceID, std::move(diverted));
-            continue;
+namespace {
+
+QString controlList(const std::set<std::uint16_t>& cids) {
+    QStringList names;
+    for (const std::uint16_t cid : cids)
+        names << QStringLiteral("0x%1").arg(cid, 4, 16, QLatin1Char('0'));
+    return names.join(QLatin1Char(','));
+}
+
+// Gives the endpoints' controls back, each bounded, and logs per endpoint what went back or which did
+// not and why.
+void giveBackUSBControls(LogitechHIDPPService* service,
+                         const std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>>& releases,
+                         const QString& when) {
+    constexpr std::chrono::milliseconds bound{1000};
+    for (const auto& [endpoint, cids] : releases) {
+        const QString where = QStringLiteral("path=") + endpoint.path + QStringLiteral(" slot=") +
+                              QString::number(endpoint.receiverIndex);
+        const auto release = service->releaseDivertedControlsAndWait(endpoint, cids, bound);
+        if (release.complete()) {
+            logInfo(QStringLiteral("[HID++] diverted controls given back on ") + when + QLatin1Char(' ') +
+                    where + QStringLiteral(" controls=") + controlList(cids));
+        } else {
+            logWarning(QStringLiteral("[HID++] diverted controls not given back on ") + when +
+                       QLatin1Char(' ') + where + QStringLiteral(" controls=") +
+                       controlList(release.notGivenBack) + QStringLiteral(" reason=") + release.reason);
         }
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>>
+LogitechDeviceRuntime::divertedUSBControls() const {
+    std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>> releases;
+    for (const auto& [deviceID, reader] : divertReaders_) {
+        if (!reader.target.endpoint) continue;
         std::set<std::uint16_t> cids;
         if (reader.target.smCID) cids.insert(*reader.target.smCID);
         if (reader.target.thumbCID) cids.insert(*reader.target.thumbCID);
         releases.emplace_back(*reader.target.endpoint, std::move(cids));
     }
+    return releases;
+}
+
+std::function<void()> LogitechDeviceRuntime::giveBackDivertedControls() {
+    // Closed first: a poll already queued on a path's worker diverts nothing after the give-back.
+    env_.service->setDiversionsClosed(true);
+    controlsGivenBackForQuit_ = true;
+    auto releases = divertedUSBControls();
+    std::vector<std::pair<QString, std::set<std::uint16_t>>> bleRestores; // by the mouse's link key
+    for (const auto& [deviceID, reader] : divertReaders_) {
+        if (reader.target.endpoint || !bleDevices_) continue;
+        auto diverted = bleDevices_->divertedControls(deviceID);
+        if (!diverted.empty()) bleRestores.emplace_back(deviceID, std::move(diverted));
+    }
     stopAllDivertReaders();
     // The Bluetooth LE links stay until this work is done (the runtime waits for it before they go).
     return [service = env_.service, releases = std::move(releases), devices = bleDevices_,
             work = bleRestores.empty() ? nullptr : bleWorkStarted(), bleRestores = std::move(bleRestores)] {
-        constexpr std::chrono::milliseconds bound{1000};
-        const auto report = [](bool acknowledged, const QString& where) {
-            if (acknowledged)
+        giveBackUSBControls(service, releases, QStringLiteral("quit"));
+        for (const auto& [deviceKey, cids] : bleRestores) {
+            const QString where =
+                QStringLiteral("device=") + deviceKey + QStringLiteral(" controls=") + controlList(cids);
+            if (devices->restoreBLEDiversion(deviceKey, cids))
                 logInfo(QStringLiteral("[HID++] diverted controls given back on quit ") + where);
             else
-                logWarning(QStringLiteral("[HID++] diverted controls not given back on quit ") + where);
-        };
-        for (const auto& [endpoint, cids] : releases) {
-            report(service->releaseDivertedControlsAndWait(endpoint, cids, bound),
-                   QStringLiteral("path=") + endpoint.path + QStringLiteral(" slot=") +
-                       QString::number(endpoint.receiverIndex));
+                logWarning(QStringLiteral("[HID++] diverted controls not given back on quit ") + where +
+                           QStringLiteral(" reason=the mouse did not acknowledge them"));
         }
-        for (const auto& [deviceKey, cids] : bleRestores)
-            report(devices->restoreBLEDiversion(deviceKey, cids), QStringLiteral("device=") + deviceKey);
     };
+}
+
+void LogitechDeviceRuntime::giveBackDivertedControlsForPause() {
+    auto releases = divertedUSBControls();
+    if (releases.empty()) return;
+    env_.service->setDiversionsClosed(true);
+    env_.runInBackground([service = env_.service, releases = std::move(releases)] {
+        giveBackUSBControls(service, releases, QStringLiteral("pause"));
+    });
 }
 
 // --- Lifecycle ---

@@ -142,15 +142,15 @@ bool matchSetNotificationFlagsReply(ReportBytes report, std::uint8_t deviceIndex
            report[3] == hidpp::setRegisterSubID && report[4] == hidpp::notificationFlagsRegister;
 }
 
-bool matchPairingInformationReply(ReportBytes report) {
-    if (report.size() < 4 || !hidpp::isReportID(report[0])) return false;
+bool matchPairingInformationReply(ReportBytes report, std::uint8_t deviceIndex) {
+    if (!hasHeader(report, deviceIndex)) return false;
     if (report[2] == hidpp::getLongRegisterSubID) return report[3] == hidpp::pairingInformationRegister;
     return report[2] == hidpp::hidpp10ErrorMarker && report.size() >= 6 &&
            report[3] == hidpp::getLongRegisterSubID && report[4] == hidpp::pairingInformationRegister;
 }
 
-bool matchPairingInformationReply(ReportBytes report, std::uint8_t page) {
-    if (!matchPairingInformationReply(report)) return false;
+bool matchPairingInformationReply(ReportBytes report, std::uint8_t deviceIndex, std::uint8_t page) {
+    if (!matchPairingInformationReply(report, deviceIndex)) return false;
     if (report[2] == hidpp::hidpp10ErrorMarker) return true;
     return report.size() >= 5 && report[4] == page;
 }

@@ -101,11 +101,12 @@ bool matchFeatureIndexReply(ReportBytes report, std::uint8_t deviceIndex,
                             std::uint8_t softwareID = hidpp::defaultSoftwareID);
 bool matchGetRegisterReply(ReportBytes report, std::uint8_t deviceIndex, std::uint8_t registerAddress);
 bool matchSetNotificationFlagsReply(ReportBytes report, std::uint8_t deviceIndex);
-// The long-register read of the pairing information; the device index is not compared.
-bool matchPairingInformationReply(ReportBytes report);
+// The long-register read of the pairing information from the device index asked (the receiver's):
+// a paired device's answer that looks alike is not the receiver's.
+bool matchPairingInformationReply(ReportBytes report, std::uint8_t deviceIndex);
 // The same for one page: a value reply must carry the requested page in byte 4 (an error reply
 // names no page and is taken as it is).
-bool matchPairingInformationReply(ReportBytes report, std::uint8_t page);
+bool matchPairingInformationReply(ReportBytes report, std::uint8_t deviceIndex, std::uint8_t page);
 bool matchSetCidReportingReply(ReportBytes report, std::uint8_t deviceIndex, std::uint8_t featureIndex,
                                std::uint16_t cid, std::uint8_t softwareID = hidpp::defaultSoftwareID);
 bool matchSetCidReportingResponse(ReportBytes report, std::uint8_t deviceIndex, std::uint8_t featureIndex,

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -263,9 +264,19 @@ public:
     void finishDivertedPoll(const QString& receiverKey, const std::optional<DivertedCIDPollResult>& outcome);
     static DivertedCIDPollResult waitDivertedPollEvent(LogitechHIDPPBackend& backend, HIDPPSession& session,
                                                        std::uint8_t receiverIndex, std::uint8_t featureIndex);
-    // Whether every control was acknowledged back in normal reporting.
-    bool releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
-                                 const std::set<std::uint16_t>& cids);
+    // The controls not acknowledged back in normal reporting, and why (none: all given back).
+    struct DivertRelease {
+        std::set<std::uint16_t> notGivenBack;
+        QString reason;
+        bool complete() const { return notGivenBack.empty(); }
+    };
+    DivertRelease releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
+                                          const std::set<std::uint16_t>& cids);
+    // While the gate is closed (from the give-back on quit or pause on) no control is diverted: a poll
+    // queued before it stops short of its divert.
+    void setDiversionGate(std::shared_ptr<const std::atomic<bool>> closed) {
+        diversionsClosed_ = std::move(closed);
+    }
     // Forgets the slot's diverted controls and its poll state, so the next poll diverts again.
     void resetDivertState(const QString& path, std::uint8_t receiverIndex);
     static QString divertReceiverKey(const QString& path, std::uint8_t receiverIndex);
@@ -341,6 +352,7 @@ private:
     Validation activeCommandValidation_;
     SessionClosedHandler sessionClosedHandler_;
     PathGuard pathGuard_;
+    std::shared_ptr<const std::atomic<bool>> diversionsClosed_;
     ReportHandler reportHandler_;
 };
 

@@ -1,5 +1,6 @@
 #include "hidpp/LogitechHIDPPBackend.h"
 
+#include "core/AppLog.h"
 #include "core_kit/Clock.h"
 #include "hidpp/HIDPPTrace.h"
 
@@ -122,6 +123,11 @@ LogitechHIDPPBackend::pollDivertedCIDsOnPath(const QString& path, std::uint8_t r
 std::optional<DivertedCIDPollResult>
 LogitechHIDPPBackend::pollDivertedCIDs(int vendorID, int productID, std::uint8_t receiverIndex,
                                        const std::set<std::uint16_t>& cids, std::optional<QString> path) {
+    if (diversionsClosed_ && diversionsClosed_->load()) { // a poll queued before the give-back
+        logInfo(QStringLiteral("[HID++] no divert after the give-back slot=") +
+                QString::number(receiverIndex) + (path ? QStringLiteral(" path=") + *path : QString()));
+        return std::nullopt;
+    }
     const QString key = path ? divertReceiverKey(*path, receiverIndex)
                              : divertReceiverKey(vendorID, productID, receiverIndex);
     // The poll works on the stored state itself, so what an invalidation during the poll changes
@@ -266,17 +272,19 @@ void LogitechHIDPPBackend::resetDivertState(const QString& path, std::uint8_t re
     controlsStateByReceiver.erase(divertReceiverKey(path, receiverIndex));
 }
 
-bool LogitechHIDPPBackend::releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
-                                                   const std::set<std::uint16_t>& cids) {
+LogitechHIDPPBackend::DivertRelease
+LogitechHIDPPBackend::releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
+                                              const std::set<std::uint16_t>& cids) {
     const auto opened = acquireSession(path);
-    if (!opened) return false;
+    if (!opened) return {cids, QStringLiteral("the receiver's node did not open")};
     std::shared_ptr<HIDPPSession> session = opened->ioSession;
     const auto index = controlsFeatureIndexFor(*session, path, receiverIndex);
-    if (!index) return false;
-    bool all = true;
+    if (!index) return {cids, QStringLiteral("the mouse did not answer for its controls feature")};
+    DivertRelease release;
     for (const std::uint16_t cid : cids) {
         if (!setCidReportingOn(*session, receiverIndex, *index, cid, false)) {
-            all = false;
+            release.notGivenBack.insert(cid);
+            release.reason = QStringLiteral("the mouse did not acknowledge it");
             continue;
         }
         auto stored = deviceSessionByPath_.find(path);
@@ -291,7 +299,7 @@ bool LogitechHIDPPBackend::releaseDivertedControls(const QString& path, std::uin
         return QStringLiteral("released diverted controls path=") + path + QStringLiteral(" slot=") +
                QString::number(receiverIndex);
     });
-    return all;
+    return release;
 }
 
 } // namespace velmora

@@ -158,7 +158,9 @@ LogitechHIDPPBackend::probeHIDPP1Identity(HIDPPSession& session, const QString& 
             const HIDPPReport request =
                 makeRegisterRequest(hidpp::directDeviceIndex, hidpp::getLongRegisterSubID,
                                     hidpp::pairingInformationRegister, {page, 0, 0});
-            auto matcher = [page](ReportBytes report) { return matchPairingInformationReply(report, page); };
+            auto matcher = [page](ReportBytes report) {
+                return matchPairingInformationReply(report, hidpp::directDeviceIndex, page);
+            };
             const auto reply = transact(session, pairingReadTimeoutMs, matcher, request);
             if (!reply) {
                 traceHIDPP([&] {

@@ -42,6 +42,7 @@ LogitechHIDPPService& LogitechHIDPPService::shared() {
 std::unique_ptr<LogitechHIDPPBackend> LogitechHIDPPService::makeWorkerBackend(std::uint64_t generation) {
     auto backend = std::make_unique<LogitechHIDPPBackend>(environment_, generation,
                                                           std::make_shared<HIDPPUSBSessionDrain>());
+    backend->setDiversionGate(diversionsClosed_);
     std::weak_ptr<Lifetime> lifetime = lifetime_;
     backend->setSessionClosedHandler([lifetime](const QString& path, std::uint64_t closedGeneration) {
         ifAlive(lifetime, [&](LogitechHIDPPService& service) {

@@ -5,6 +5,7 @@
 #include "hidpp/HIDPPUSBWorkerRegistry.h"
 #include "hidpp/LogitechHIDPPBackend.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -139,11 +140,16 @@ public:
     std::optional<DivertedCIDPollResult> pollDivertedCIDs(const LogitechUSBEndpoint& endpoint,
                                                           const std::set<std::uint16_t>& cids);
     void releaseDivertedControls(const LogitechUSBEndpoint& endpoint, const std::set<std::uint16_t>& cids);
-    // The same, waiting at most `bound` for the path's queue to have done it; whether the mouse
-    // acknowledged every control back.
+    // The same, waiting at most `bound` for the path's queue to have done it; the controls the mouse
+    // did not acknowledge back, and why.
     // Blocking: for the quit, off the main thread.
-    bool releaseDivertedControlsAndWait(const LogitechUSBEndpoint& endpoint,
-                                        const std::set<std::uint16_t>& cids, std::chrono::milliseconds bound);
+    LogitechHIDPPBackend::DivertRelease releaseDivertedControlsAndWait(const LogitechUSBEndpoint& endpoint,
+                                                                       const std::set<std::uint16_t>& cids,
+                                                                       std::chrono::milliseconds bound);
+    // Closed from the give-back on quit or pause until a reader starts again: no path diverts a control,
+    // whatever was queued before.
+    void setDiversionsClosed(bool closed) { diversionsClosed_->store(closed); }
+    bool diversionsClosed() const { return diversionsClosed_->load(); }
 
     void invalidateUSBSessionsOnWake();
     void invalidateUSBSessionsOnDeviceChange();
@@ -182,6 +188,7 @@ private:
     std::unique_ptr<SerialQueue> queue_;
     std::unique_ptr<SerialQueue> bleQueue_;
     std::shared_ptr<HIDPPUSBWorkerRegistry> usbWorkers_;
+    std::shared_ptr<std::atomic<bool>> diversionsClosed_ = std::make_shared<std::atomic<bool>>(false);
     std::mutex sharedBackendLock_;
     std::unique_ptr<LogitechHIDPPBackend> sharedBackend_;
     std::mutex receiverOnlineEventHandlerLock_; // guards both handlers

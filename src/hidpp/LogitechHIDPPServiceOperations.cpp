@@ -165,24 +165,28 @@ void LogitechHIDPPService::releaseDivertedControls(const LogitechUSBEndpoint& en
     });
 }
 
-bool LogitechHIDPPService::releaseDivertedControlsAndWait(const LogitechUSBEndpoint& endpoint,
-                                                          const std::set<std::uint16_t>& cids,
-                                                          std::chrono::milliseconds bound) {
+LogitechHIDPPBackend::DivertRelease
+LogitechHIDPPService::releaseDivertedControlsAndWait(const LogitechUSBEndpoint& endpoint,
+                                                     const std::set<std::uint16_t>& cids,
+                                                     std::chrono::milliseconds bound) {
+    using Release = LogitechHIDPPBackend::DivertRelease;
     auto worker = usbWorkers_->worker(endpoint.path);
-    if (!worker) return false;
-    auto sent = std::make_shared<std::promise<bool>>();
+    if (!worker) return {cids, QStringLiteral("the receiver is gone")};
+    auto sent = std::make_shared<std::promise<Release>>();
     auto done = sent->get_future();
     worker->enqueue(worker->generation(),
                     [weak = std::weak_ptr<HIDPPUSBPathWorker>(worker), endpoint, cids, sent] {
                         const auto current = weak.lock();
-                        sent->set_value(current && current->backend().releaseDivertedControls(
-                                                       endpoint.path, endpoint.receiverIndex, cids));
+                        sent->set_value(current ? current->backend().releaseDivertedControls(
+                                                      endpoint.path, endpoint.receiverIndex, cids)
+                                                : Release{cids, QStringLiteral("the receiver is gone")});
                     });
-    if (done.wait_for(bound) != std::future_status::ready) return false;
+    if (done.wait_for(bound) != std::future_status::ready)
+        return {cids, QStringLiteral("no answer within %1 ms").arg(bound.count())};
     try {
         return done.get();
     } catch (const std::future_error&) { // the queue dropped it: the path went meanwhile
-        return false;
+        return {cids, QStringLiteral("the receiver went meanwhile")};
     }
 }
 

@@ -729,6 +729,21 @@ protected:
         runtime->refreshDivertReaders();
         settle();
     }
+    // The reader's next poll is queued and held before it reaches the device, then let go.
+    void holdNextPoll() {
+        holdBackground = true;
+        scheduler.advance(0.05);
+        ASSERT_EQ(heldWork.size(), 1u);
+    }
+    void runHeldPoll() {
+        holdBackground = false;
+        for (auto& work : heldWork)
+            QThreadPool::globalInstance()->start(std::move(work));
+        heldWork.clear();
+        settle();
+        scheduler.advance(1.0);
+        settle();
+    }
     const QString editor = "com.example.editor";
 };
 
@@ -793,6 +808,63 @@ TEST_F(LogitechPassthroughTest, AControlTheMouseDoesNotTakeBackOnQuitIsReportedS
     const QStringList lines = messagesSince("quit");
     EXPECT_EQ(lines.filter("[HID++] diverted controls not given back on quit").size(), 1);
     EXPECT_TRUE(lines.filter("[HID++] diverted controls given back").isEmpty());
+}
+
+// A poll queued just before the quit would divert the given-back controls again (the mouse's own
+// buttons then dead until it loses power): nothing is diverted after the give-back.
+TEST_F(LogitechPassthroughTest, APollQueuedJustBeforeQuitDivertsNothingAfterTheGiveBack) {
+    plug();
+    receiver->clearWrittenReports();
+    holdNextPoll();
+    markLog("quit");
+    runtime->giveBackDivertedControls()();
+    runHeldPoll();
+    EXPECT_EQ(cidReporting(), (QStringList{"release:83", "release:196"}))
+        << "diverted again after the give-back";
+    const QStringList lines = messagesSince("quit");
+    EXPECT_EQ(lines.filter("[HID++] diverted controls given back on quit").size(), 1)
+        << lines.join('\n').toStdString();
+    EXPECT_FALSE(runtime->hasDivertReader(deviceID));
+    runtime->refreshDivertReaders();
+    settle();
+    EXPECT_FALSE(runtime->hasDivertReader(deviceID)) << "a reader started after the quit's give-back";
+}
+
+// A control the mouse does not take back is named with the reason.
+TEST_F(LogitechPassthroughTest, AControlNotGivenBackIsNamedWithItsReason) {
+    plug();
+    mouse1->setFunctionError(0x1B04, 0x30, 0x05);
+    markLog("quit");
+    runtime->giveBackDivertedControls()();
+    const QStringList lines =
+        messagesSince("quit").filter("[HID++] diverted controls not given back on quit");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains("controls=0x0053,0x00c4 reason=the mouse did not acknowledge it"))
+        << lines[0].toStdString();
+}
+
+// A pause gives the controls back as the quit does, and a poll queued before it diverts nothing; once
+// resumed the readers divert again.
+TEST_F(LogitechPassthroughTest, APauseGivesTheControlsBackUntilResumed) {
+    plug();
+    receiver->clearWrittenReports();
+    holdNextPoll();
+    markLog("pause");
+    manager->setHIDRuntimeSuspended(true);
+    runHeldPoll();
+    EXPECT_EQ(cidReporting(), (QStringList{"release:83", "release:196"}));
+    EXPECT_EQ(messagesSince("pause").filter("[HID++] diverted controls given back on pause").size(), 1);
+
+    receiver->clearWrittenReports();
+    manager->setHIDRuntimeSuspended(false);
+    runtime->refreshDivertReaders(); // as the program does once its tap runs again
+    settle();
+    scheduler.advance(1.0);
+    settle();
+    EXPECT_TRUE(runtime->hasDivertReader(deviceID));
+    EXPECT_EQ(cidReporting(), (QStringList{"divert:83", "divert:196"}))
+        << "not diverted again once resumed\n"
+        << messagesSince("pause").join('\n').toStdString();
 }
 
 // One button passed through: only its control goes back to the mouse; the reader keeps the other.

@@ -2,6 +2,8 @@
 
 #include "hidpp/HIDPPMessage.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -220,8 +222,36 @@ TEST(HIDPPPairingMatcher, AValueReplyMustCarryTheRequestedPage) {
     reply[2] = 0x83;
     reply[3] = 0xB5;
     reply[4] = 0x21;
-    EXPECT_TRUE(matchPairingInformationReply(reply, 0x21));
-    EXPECT_FALSE(matchPairingInformationReply(reply, 0x31)) << "a late reply for another page";
+    EXPECT_TRUE(matchPairingInformationReply(reply, 0xFF, 0x21));
+    EXPECT_FALSE(matchPairingInformationReply(reply, 0xFF, 0x31)) << "a late reply for another page";
     const Bytes error{0x10, 0xFF, 0x8F, 0x83, 0xB5, 0x02, 0x00};
-    EXPECT_TRUE(matchPairingInformationReply(error, 0x31));
+    EXPECT_TRUE(matchPairingInformationReply(error, 0xFF, 0x31));
+}
+
+// Reports read from a receiver's node while its pairing register was read for slot 3, recorded with
+// a keyboard in slot 1 that answers register reads itself: only the receiver's own are its answers.
+TEST(HIDPPPairingMatcher, TakesOnlyTheReceiversOwnAnswerForItsRegisters) {
+    const auto name = [](std::uint8_t index, const char* text) {
+        Bytes reply{0x11, index, 0x83, 0xB5, 0x42, static_cast<std::uint8_t>(std::strlen(text))};
+        reply.insert(reply.end(), text, text + std::strlen(text));
+        reply.resize(20, 0);
+        return reply;
+    };
+    struct Recorded {
+        const char* what;
+        Bytes report;
+        bool receivers;
+    };
+    const std::vector<Recorded> recorded{
+        {"slot 1's name page, from index 0x01", name(0x01, "Craft"), false},
+        {"slot 1's error, from index 0x01", {0x10, 0x01, 0x8F, 0x83, 0xB5, 0x02, 0x00}, false},
+        {"slot 1's key report", {0x11, 0x01, 0x05, 0x00, 0x04, 0x00, 0x00}, false},
+        {"the receiver's name page", name(0xFF, "MX Master 3"), true},
+        {"the receiver's error", {0x10, 0xFF, 0x8F, 0x83, 0xB5, 0x02, 0x00}, true},
+    };
+    for (const auto& r : recorded)
+        EXPECT_EQ(matchPairingInformationReply(r.report, 0xFF, 0x42), r.receivers) << r.what;
+    EXPECT_FALSE(matchGetRegisterReply(Bytes{0x10, 0x01, 0x81, 0x02, 0x00, 0x01, 0x00}, 0xFF, 0x02))
+        << "a connection-state answer from index 0x01";
+    EXPECT_TRUE(matchGetRegisterReply(Bytes{0x10, 0xFF, 0x81, 0x02, 0x00, 0x01, 0x00}, 0xFF, 0x02));
 }

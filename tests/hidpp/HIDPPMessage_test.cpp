@@ -176,13 +176,15 @@ TEST(HIDPPMessage, RegisterMatchersAndValue) {
         EXPECT_EQ(matchSetNotificationFlagsReply(c.report, 0xFF), c.expected) << c.name;
 
     const std::vector<MatchCase> pairingCases{
-        {"any device index", {0x11, 0x03, 0x83, 0xB5, 0x20}, true},
+        {"the receiver's", {0x11, 0xFF, 0x83, 0xB5, 0x20}, true},
+        {"from a paired device's index", {0x11, 0x03, 0x83, 0xB5, 0x20}, false},
         {"error", {0x10, 0xFF, 0x8F, 0x83, 0xB5, 0x02}, true},
+        {"error from a paired device's index", {0x10, 0x01, 0x8F, 0x83, 0xB5, 0x02}, false},
         {"other register", {0x11, 0xFF, 0x83, 0xB3, 0x20}, false},
         {"not HID++", {0x20, 0xFF, 0x83, 0xB5, 0x20}, false},
     };
     for (const auto& c : pairingCases)
-        EXPECT_EQ(matchPairingInformationReply(c.report), c.expected) << c.name;
+        EXPECT_EQ(matchPairingInformationReply(c.report, 0xFF), c.expected) << c.name;
 
     const Bytes reply{0x10, 0x01, 0x81, 0x07, 0x50, 0x01, 0x02};
     const auto value = registerValue(reply, 0x07);

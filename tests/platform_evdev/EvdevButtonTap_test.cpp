@@ -2,6 +2,7 @@
 #include "platform/linux/EvdevMouseEventTaps.h"
 
 #include "EvdevSupport.h"
+#include "core/DiagnosticStores.h"
 #include "core_kit/Clock.h"
 
 #include <cmath>
@@ -588,6 +589,35 @@ TEST_F(EvdevTap, ButtonsReleasedWhileTheKernelLostEventsAreReleasedOnTheClone) {
     EXPECT_EQ(frames[3], evdevFrame({fakeEvent(EV_REL, REL_X, 2)})) << "a broken frame went out";
     ASSERT_TRUE(FakeInputKernel::waitFor([&] { return seenTypes().size() >= 2; }));
     EXPECT_EQ(seenTypes()[1], MouseEventType::otherMouseUp) << "the monitor never heard the press end";
+}
+
+// Motion lost to the kernel's overflowing queue, with no button held to release, is still told: once
+// for the burst, when the mouse's reports reach the clone again.
+TEST_F(EvdevTap, ReportsLostOnTheWayToTheCloneAreToldOncePerBurst) {
+    start({false, {2}});
+    auto lossLines = [] {
+        QStringList lines;
+        for (const QString& line : DiagnosticLogStore::shared().lines(50))
+            if (line.contains(QLatin1String("evdev_clone_reports_lost node=/dev/input/event7")))
+                lines << line;
+        return lines;
+    };
+    const QStringList before = lossLines();
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, 1)});
+    for (int overflow = 0; overflow < 2; ++overflow) {
+        kernel.dropEvents(mouse, {});
+        kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, 1)}); // the rest of the broken frame
+    }
+    ASSERT_TRUE(waitForCloneFrames(1));
+    EXPECT_EQ(lossLines(), before) << "told before the burst ended";
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, 3)});
+    ASSERT_TRUE(waitForCloneFrames(2));
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return lossLines().size() > before.size(); }));
+    const QStringList after = lossLines();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_TRUE(after.last().contains(QLatin1String("reports=2 cause=kernel_queue_overflow")))
+        << after.last().toStdString();
+    EXPECT_EQ(cloneFrames()[1], evdevFrame({fakeEvent(EV_REL, REL_X, 3)}));
 }
 
 TEST_F(EvdevTap, WheelStepsWhileAWatchedPressIsHeldAreOfferedAndFollowTheAnswer) {

@@ -42,7 +42,8 @@ constexpr std::uint8_t kUnknownDevice = 0x08;
 
 } // namespace
 
-UhidReceiver::UhidReceiver(Mouse mouse, Model model) : mouse_(mouse), mouseName_(mouse.name), model_(model) {
+UhidReceiver::UhidReceiver(Mouse mouse, Model model, Keyboard keyboard)
+    : mouse_(mouse), mouseName_(mouse.name), model_(model), keyboard_(keyboard) {
     UhidDevice::Setup setup;
     setup.name = name;
     setup.phys = "velmora-test/uhid0";

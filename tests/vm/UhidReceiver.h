@@ -47,7 +47,12 @@ public:
     static constexpr std::uint8_t mouseSerial[4] = {0x4d, 0x3c, 0x2b, 0x1a};
     static constexpr const char* mouseSerialText = "4d-3c-2b-1a";
 
-    explicit UhidReceiver(Mouse mouse, Model model = Model::Plain);
+    // A keyboard paired beside the mouse, in slot 2: the Unifying receiver announces it to its driver,
+    // which makes a keyboard device of it; its HID++ requests are answered as from an empty slot.
+    enum class Keyboard { None, InSlot2 };
+    static constexpr int unifyingKeyboardWirelessID = 0x408a;
+
+    explicit UhidReceiver(Mouse mouse, Model model = Model::Plain, Keyboard keyboard = Keyboard::None);
     // The paired mouse's feature ids by index.
     static std::vector<std::uint16_t> mouseFeatures();
     ~UhidReceiver();
@@ -91,7 +96,7 @@ private:
     // The Unifying receiver's own side (UhidReceiverDJ.cpp): its descriptor and its DJ reports.
     static std::vector<std::uint8_t> unifyingDescriptor();
     void answerDJ(const std::uint8_t* request, std::size_t length);
-    void announcePairedMouse();
+    void announcePairedDevices();
     void answerOrHold(const std::uint8_t* request, std::size_t length);
     void releaseHeldAnswer();
     int heldAnswerWaitMs() const;
@@ -99,6 +104,7 @@ private:
     HIDPPMouseAnswers mouse_;
     QString mouseName_;
     Model model_ = Model::Plain;
+    Keyboard keyboard_ = Keyboard::None;
     mutable std::mutex mutex_;
     std::vector<std::vector<std::uint8_t>> requests_;
     std::vector<Received> received_;

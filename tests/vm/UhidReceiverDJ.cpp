@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::uint8_t kDJShort = 0x20;
 constexpr std::uint8_t kPairedSlot = 1;
+constexpr std::uint8_t kKeyboardSlot = 2;
 
 // DJ report types.
 constexpr std::uint8_t kDJSwitchMode = 0x80;
@@ -47,7 +48,7 @@ void UhidReceiver::answerDJ(const std::uint8_t* request, std::size_t length) {
     if (length < 3 || request[0] != kDJShort) return;
     switch (request[2]) {
     case kDJGetPairedDevices:
-        announcePairedMouse();
+        announcePairedDevices();
         break;
     case kDJSwitchMode:
     default:
@@ -55,18 +56,22 @@ void UhidReceiver::answerDJ(const std::uint8_t* request, std::size_t length) {
     }
 }
 
-// One "device paired" notice for the mouse in slot 1: its wireless product id (low byte first) and
-// that it reports as a mouse.
-void UhidReceiver::announcePairedMouse() {
-    std::vector<std::uint8_t> notice(15, 0);
-    notice[0] = kDJShort;
-    notice[1] = kPairedSlot;
-    notice[2] = kDJDevicePaired;
-    notice[3] = 0x00;
-    notice[4] = unifyingMouseWirelessID & 0xFF;
-    notice[5] = unifyingMouseWirelessID >> 8;
-    notice[6] = 0x04;
-    send(notice);
+// A "device paired" notice per paired device: its wireless product id (low byte first) and the reports
+// it sends (0x04 a mouse's, 0x02 a keyboard's).
+void UhidReceiver::announcePairedDevices() {
+    auto announce = [this](std::uint8_t slot, int wirelessID, std::uint8_t reports) {
+        std::vector<std::uint8_t> notice(15, 0);
+        notice[0] = kDJShort;
+        notice[1] = slot;
+        notice[2] = kDJDevicePaired;
+        notice[3] = 0x00;
+        notice[4] = wirelessID & 0xFF;
+        notice[5] = wirelessID >> 8;
+        notice[6] = reports;
+        send(notice);
+    };
+    announce(kPairedSlot, unifyingMouseWirelessID, 0x04);
+    if (keyboard_ == Keyboard::InSlot2) announce(kKeyboardSlot, unifyingKeyboardWirelessID, 0x02);
 }
 
 void UhidReceiver::reconnectMouse() {

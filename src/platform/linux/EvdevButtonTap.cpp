@@ -219,6 +219,7 @@ std::unique_ptr<EvdevButtonTap::Mouse> EvdevButtonTap::openMouse(const EvdevMous
     int clockId = CLOCK_MONOTONIC;
     mouse->monotonicTimes = files_.ioctl(fd, EVIOCSCLOCKID, &clockId) == 0;
     mouse->clone = std::move(clone);
+    mouse->loss = EvdevCloneLoss(path);
     logInfo(QStringLiteral("evdev_mouse_grabbed node=%1 name=\"%2\"").arg(path, node.name));
     return mouse;
 }
@@ -242,6 +243,7 @@ void EvdevButtonTap::closeMouse(Mouse& mouse, bool unplugged) {
         mouse.clone->send(out_.data(), count);
     }
     mouse.clone.reset();
+    tell(mouse.loss.letGo());
     if (!unplugged) files_.ioctl(mouse.fd, EVIOCGRAB, nullptr);
     files_.close(mouse.fd);
     mouse.fd = -1;
@@ -283,17 +285,28 @@ void EvdevButtonTap::readMouse(Mouse& mouse) {
         for (long i = 0; i < n / long(sizeof(input_event)); ++i) {
             const input_event& event = events[i];
             if (event.type == EV_SYN && event.code == SYN_DROPPED) {
-                mouse.dropping = true; // the kernel lost events: this frame is incomplete
+                // The kernel lost events: this frame is incomplete. How many reports went with it the
+                // kernel does not say; each overflow counts as one.
+                if (!mouse.dropping) noteLoss(mouse, EvdevCloneLoss::Cause::kernelQueueOverflow);
+                mouse.dropping = true;
                 mouse.frameSize = 0;
                 continue;
             }
-            if (mouse.frameSize < mouse.frame.size()) mouse.frame[mouse.frameSize++] = event;
-            if (event.type != EV_SYN || event.code != SYN_REPORT) continue;
+            const bool report = event.type == EV_SYN && event.code == SYN_REPORT;
+            if (mouse.frameSize < mouse.frame.size()) {
+                mouse.frame[mouse.frameSize++] = event;
+            } else { // the frame's end still ends it
+                mouse.frameCut = true;
+                if (report) mouse.frame[mouse.frameSize - 1] = event;
+            }
+            if (!report) continue;
+            if (mouse.frameCut && !mouse.dropping) noteLoss(mouse, EvdevCloneLoss::Cause::frameTooLong);
             if (mouse.dropping)
                 resyncButtons(mouse);
             else
                 handleFrame(mouse);
             mouse.dropping = false;
+            mouse.frameCut = false;
             mouse.frameSize = 0;
         }
         if (drained) return;
@@ -357,7 +370,7 @@ void EvdevButtonTap::handleFrame(Mouse& mouse) {
                         out_.begin());
     if (count) {
         out_[count++] = mouse.frame[mouse.frameSize - 1];
-        emitFrame(mouse, count);
+        if (emitFrame(mouse, count)) tell(mouse.loss.delivered());
     }
     if (dx || dy) noteMotion(mouse, dx, dy);
 }
@@ -474,7 +487,7 @@ void EvdevButtonTap::applyWheel(Mouse& mouse, std::size_t count) {
     }
 }
 
-void EvdevButtonTap::emitFrame(Mouse& mouse, std::size_t count) {
+bool EvdevButtonTap::emitFrame(Mouse& mouse, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const input_event& event = out_[i];
         if (event.type != EV_KEY || !evdevTracksCode(event.code) || event.value == 2) continue;
@@ -484,9 +497,17 @@ void EvdevButtonTap::emitFrame(Mouse& mouse, std::size_t count) {
         else
             mouse.cloneDown &= ~bit;
     }
-    if (!mouse.clone->send(out_.data(), count))
-        logWarning(
-            QStringLiteral("evdev_reemit_failed node=%1").arg(QString::fromStdString(mouse.node.devnode)));
+    if (mouse.clone->send(out_.data(), count)) return true;
+    noteLoss(mouse, EvdevCloneLoss::Cause::cloneWriteFailed);
+    return false;
+}
+
+void EvdevButtonTap::noteLoss(Mouse& mouse, EvdevCloneLoss::Cause cause) {
+    tell(mouse.loss.lost(cause, 1, std::chrono::steady_clock::now()));
+}
+
+void EvdevButtonTap::tell(const std::optional<QString>& lossLine) {
+    if (lossLine) logWarning(*lossLine);
 }
 
 void EvdevButtonTap::refreshMotion(Mouse& mouse) {

@@ -3,6 +3,7 @@
 #include "platform/DeviceFiles.h"
 #include "platform/MouseEventTap.h"
 #include "platform/linux/EvdevButtonRelay.h"
+#include "platform/linux/EvdevCloneLoss.h"
 #include "platform/linux/EvdevMotionSettings.h"
 #include "platform/linux/EvdevMouseDirectory.h"
 #include "platform/linux/EvdevPointer.h"
@@ -81,7 +82,9 @@ private:
         std::uint64_t physicalDown = 0;          // the same, as the mouse holds them (under mutex_)
         std::array<input_event, 64> frame{};
         std::size_t frameSize = 0;
-        bool dropping = false;       // after SYN_DROPPED, until the next SYN_REPORT
+        bool dropping = false; // after SYN_DROPPED, until the next SYN_REPORT
+        bool frameCut = false; // more events came than the frame holds
+        EvdevCloneLoss loss{QString()};
         bool monotonicTimes = false; // the node stamps events on the monotonic clock (else wall time)
         std::map<std::uint16_t, HeldPress> held;
         WheelStepDisposition lastWheel = WheelStepDisposition::pass;
@@ -107,7 +110,10 @@ private:
     void resyncButtons(Mouse& mouse);
     bool keepButton(Mouse& mouse, const input_event& event);
     void applyWheel(Mouse& mouse, std::size_t count);
-    void emitFrame(Mouse& mouse, std::size_t count);
+    // Sends the frame on the clone; a frame that does not go out counts as lost.
+    bool emitFrame(Mouse& mouse, std::size_t count);
+    void noteLoss(Mouse& mouse, EvdevCloneLoss::Cause cause);
+    static void tell(const std::optional<QString>& lossLine);
     void refreshMotion(Mouse& mouse);
     // The motion record as it goes out at the mouse's speed; EV_MAX (dropped) when it rounds to nothing.
     static void scaleMotion(input_event& event, double speed, double& carry);
