@@ -3350,6 +3350,10 @@
         <translation>Choisissez un repère dans le panneau de l&apos;appareil pour voir tous les gestes disponibles.</translation>
     </message>
     <message>
+        <source>The stored mappings could not be read: %1</source>
+        <translation>Les associations enregistrées n&apos;ont pas pu être lues : %1</translation>
+    </message>
+    <message>
         <source>Global</source>
         <translation>Global</translation>
     </message>
