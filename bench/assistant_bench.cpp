@@ -237,13 +237,13 @@ void BM_FirstTokenOnScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstTokenOnScreen)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
 
-// A field of this process's /proc/self/status, in MB.
+// A field of this process's /proc/self/status (kB there: 1,024 bytes), in MB (10^6 bytes).
 double ownStatusMB(const char* field) {
     QFile file(QStringLiteral("/proc/self/status"));
     if (!file.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : file.readAll().split('\n'))
         if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() * 1024.0 / 1e6;
     return 0;
 }
 

@@ -23,11 +23,13 @@ using namespace velmora;
 
 namespace {
 
+// In MB (10^6 bytes); the kernel's kB are 1,024 bytes.
 double registryRssMB() {
     QFile file(QStringLiteral("/proc/self/status"));
     if (!file.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024.0 / 1e6;
     return 0;
 }
 

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Sondertaste halten</translation>
+        <translation>Modifikatortaste halten</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>Anwendung auswählen...</translation>
+        <source>Select Application…</source>
+        <translation>Anwendung auswählen…</translation>
     </message>
 </context>
 <context>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Sondertaste halten</translation>
+        <translation>Modifikatortaste halten</translation>
     </message>
     <message>
         <source>Release</source>
@@ -513,8 +513,8 @@
         <translation>Feste Geste</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Aktion auswählen...</translation>
+        <source>Choose an action…</source>
+        <translation>Aktion auswählen…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -584,11 +584,11 @@
     </message>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation>„Sondertaste halten“ belegt die Taste allein. Beim Speichern werden ihre anderen Gesten entfernt.</translation>
+        <translation>„Modifikatortaste halten“ belegt die Taste allein. Beim Speichern werden ihre anderen Gesten entfernt.</translation>
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation>Beim Speichern dieser Geste wird die vorhandene Aktion „Sondertaste halten“ entfernt.</translation>
+        <translation>Beim Speichern dieser Geste wird die vorhandene Aktion „Modifikatortaste halten“ entfernt.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -1834,7 +1834,7 @@
     <message numerus="yes">
         <source>%1 points</source>
         <translation>
-            <numerusform>%1 Punkte</numerusform>
+            <numerusform>%1 Punkt</numerusform>
             <numerusform>%1 Punkte</numerusform>
         </translation>
     </message>
@@ -2430,8 +2430,8 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>Anwendung auswählen...</translation>
+        <source>Select Application…</source>
+        <translation>Anwendung auswählen…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2732,19 +2732,19 @@
     </message>
     <message>
         <source>Side 1</source>
-        <translation>Seite 1</translation>
+        <translation>Seitentaste 1</translation>
     </message>
     <message>
         <source>Side 2</source>
-        <translation>Seite 2</translation>
+        <translation>Seitentaste 2</translation>
     </message>
     <message>
         <source>Side 3</source>
-        <translation>Seite 3</translation>
+        <translation>Seitentaste 3</translation>
     </message>
     <message>
         <source>Side 4</source>
-        <translation>Seite 4</translation>
+        <translation>Seitentaste 4</translation>
     </message>
     <message>
         <source>Scroll Mode</source>
@@ -2914,7 +2914,7 @@
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation>Eine beliebige Sondertaste (%1) gedrückt halten, um ohne Glättung zu scrollen</translation>
+        <translation>Eine beliebige Modifikatortaste (%1) gedrückt halten, um ohne Glättung zu scrollen</translation>
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
@@ -2972,8 +2972,8 @@
         <translation>Gesten testen</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>Wartet auf Eingaben...</translation>
+        <source>Listening…</source>
+        <translation>Wartet auf Eingaben…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3801,8 +3801,8 @@
         <translation>Test leeren</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>Text zum Testen eingeben...</translation>
+        <source>Enter text to test…</source>
+        <translation>Text zum Testen eingeben…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3849,8 +3849,8 @@
         <translation>Dienst öffnen</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Aktion auswählen...</translation>
+        <source>Choose an action…</source>
+        <translation>Aktion auswählen…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -4447,8 +4447,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>

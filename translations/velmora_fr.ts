@@ -211,7 +211,7 @@
     <name>velmora::ActionError</name>
     <message>
         <source>Script execution failed: %1</source>
-        <translation>Échec de l’exécution du script : %1</translation>
+        <translation>Échec de l’exécution du script&#xa0;: %1</translation>
     </message>
     <message>
         <source>App not found</source>
@@ -235,14 +235,14 @@
     </message>
     <message>
         <source>Not performed: %1</source>
-        <translation>Non effectuée : %1</translation>
+        <translation>Non effectuée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::ActionFeedbackPanel</name>
     <message>
         <source>Velmora action feedback</source>
-        <translation>Retour d&apos;action de Velmora</translation>
+        <translation>Retour d’action de Velmora</translation>
     </message>
 </context>
 <context>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Maintien d’une touche de modification</translation>
+        <translation>Maintien en modificateur</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>Choisir une application...</translation>
+        <source>Select Application…</source>
+        <translation>Choisir une application…</translation>
     </message>
 </context>
 <context>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Configured actions are paused. Use App Control to resume</source>
-        <translation>Les actions configurées sont en pause. Utilisez Contrôle de l&apos;application pour reprendre</translation>
+        <translation>Les actions configurées sont en pause. Utilisez Contrôle de l’application pour reprendre</translation>
     </message>
     <message>
         <source>Action required</source>
@@ -326,11 +326,11 @@
     <name>velmora::AppRuleInspector</name>
     <message>
         <source>Edit App Rule</source>
-        <translation>Modifier la règle d&apos;application</translation>
+        <translation>Modifier la règle d’application</translation>
     </message>
     <message>
         <source>New App Rule</source>
-        <translation>Nouvelle règle d&apos;application</translation>
+        <translation>Nouvelle règle d’application</translation>
     </message>
     <message>
         <source>Application → input source</source>
@@ -349,7 +349,7 @@
     <name>velmora::AppStatusPanel</name>
     <message>
         <source>Overview</source>
-        <translation>Vue d&apos;ensemble</translation>
+        <translation>Vue d’ensemble</translation>
     </message>
     <message>
         <source>Status, activity, and configuration</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Running</source>
-        <translation>En cours d&apos;exécution</translation>
+        <translation>En cours d’exécution</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -419,7 +419,7 @@
     <name>velmora::AssistantModuleLoader</name>
     <message>
         <source>Qyro could not be loaded: %1</source>
-        <translation>Impossible de charger Qyro : %1</translation>
+        <translation>Impossible de charger Qyro&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -430,11 +430,11 @@
     </message>
     <message>
         <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
-        <translation>Velmora ne peut pas encore saisir dans d&apos;autres applications : autorisez la saisie dans Autorisations.</translation>
+        <translation>Velmora ne peut pas encore saisir dans d’autres applications&#xa0;: autorisez la saisie dans Autorisations.</translation>
     </message>
     <message>
         <source>the paste keystroke could not be sent</source>
-        <translation>la frappe de collage n&apos;a pas pu être envoyée</translation>
+        <translation>la frappe de collage n’a pas pu être envoyée</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@
         <translation>Geste fixe</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Choisir une action...</translation>
+        <source>Choose an action…</source>
+        <translation>Choisir une action…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>App handles this button natively</source>
-        <translation>L&apos;application gère ce bouton elle-même</translation>
+        <translation>L’application gère ce bouton elle-même</translation>
     </message>
     <message>
         <source>Primary Event</source>
@@ -584,11 +584,11 @@
     </message>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation>«&#xa0;Maintien en modificateur&#xa0;» utilise le bouton en exclusivité. L&apos;enregistrement supprimera ses autres gestes.</translation>
+        <translation>«&#xa0;Maintien en modificateur&#xa0;» utilise le bouton en exclusivité. L’enregistrement supprimera ses autres gestes.</translation>
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation>L&apos;enregistrement de ce geste supprimera l&apos;action «&#xa0;Maintien en modificateur&#xa0;» existante.</translation>
+        <translation>L’enregistrement de ce geste supprimera l’action «&#xa0;Maintien en modificateur&#xa0;» existante.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -661,11 +661,11 @@
     </message>
     <message>
         <source>The colour scheme was not changed: %1</source>
-        <translation>Le jeu de couleurs n’a pas été modifié : %1</translation>
+        <translation>Le jeu de couleurs n’a pas été modifié&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>There is no login manager (logind) to lock the session.</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
-        <translation>Les exports incluent les journaux de l&apos;application et des appareils. Ils n&apos;incluent jamais le texte que vous saisissez ni les sites web que vous consultez.</translation>
+        <translation>Les exports incluent les journaux de l’application et des appareils. Ils n’incluent jamais le texte que vous saisissez ni les sites web que vous consultez.</translation>
     </message>
     <message>
         <source>Diagnostics Center</source>
@@ -795,11 +795,11 @@
     </message>
     <message>
         <source>Realtime Input Events</source>
-        <translation>Événements d&apos;entrée en temps réel</translation>
+        <translation>Événements d’entrée en temps réel</translation>
     </message>
     <message>
         <source>No events yet</source>
-        <translation>Aucun événement pour l&apos;instant</translation>
+        <translation>Aucun événement pour l’instant</translation>
     </message>
     <message>
         <source>Devices</source>
@@ -811,7 +811,7 @@
     </message>
     <message>
         <source>wpid scan on export</source>
-        <translation>scan wpid lors de l&apos;export</translation>
+        <translation>scan wpid lors de l’export</translation>
     </message>
     <message>
         <source>Scanning devices…</source>
@@ -827,14 +827,14 @@
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation>Échec de l&apos;export&#xa0;: %1</translation>
+        <translation>Échec de l’export&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::DiagnosticsExportService</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not create %1</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Failed to create diagnostics archive: %1</source>
-        <translation>Impossible de créer l’archive de diagnostic : %1</translation>
+        <translation>Impossible de créer l’archive de diagnostic&#xa0;: %1</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>Bad request: %1</source>
-        <translation>Requête incorrecte : %1</translation>
+        <translation>Requête incorrecte&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -993,11 +993,11 @@
     </message>
     <message>
         <source>Get help or collect diagnostics</source>
-        <translation>Obtenir de l&apos;aide ou recueillir des diagnostics</translation>
+        <translation>Obtenir de l’aide ou recueillir des diagnostics</translation>
     </message>
     <message>
         <source>Please describe what happened:</source>
-        <translation>Veuillez décrire ce qui s&apos;est passé :</translation>
+        <translation>Veuillez décrire ce qui s’est passé&#xa0;:</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>Recent input and action events</source>
-        <translation>Événements récents d&apos;entrée et d&apos;action</translation>
+        <translation>Événements récents d’entrée et d’action</translation>
     </message>
     <message>
         <source>Not available in this version yet</source>
@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>APP CONTROL</source>
-        <translation>CONTRÔLE DE L&apos;APPLICATION</translation>
+        <translation>CONTRÔLE DE L’APPLICATION</translation>
     </message>
     <message>
         <source>Enable Velmora</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation>Lancer à l&apos;ouverture de session</translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <source>Start Velmora automatically after signing in</source>
@@ -1053,11 +1053,11 @@
     </message>
     <message>
         <source>Show Tray Icon</source>
-        <translation>Afficher l&apos;icône de la zone de notification</translation>
+        <translation>Afficher l’icône de la zone de notification</translation>
     </message>
     <message>
         <source>If hidden, start Velmora again (from the application menu or a terminal) to open this window and restore the icon. Velmora keeps running.</source>
-        <translation>Si elle est masquée, relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l&apos;icône. Velmora continue de fonctionner.</translation>
+        <translation>Si elle est masquée, relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l’icône. Velmora continue de fonctionner.</translation>
     </message>
     <message>
         <source>BEHAVIOR</source>
@@ -1073,15 +1073,15 @@
     </message>
     <message>
         <source>Show Action Feedback</source>
-        <translation>Afficher le retour d&apos;action</translation>
+        <translation>Afficher le retour d’action</translation>
     </message>
     <message>
         <source>Briefly confirm keyboard and mouse actions on screen</source>
-        <translation>Confirmer brièvement à l&apos;écran les actions du clavier et de la souris</translation>
+        <translation>Confirmer brièvement à l’écran les actions du clavier et de la souris</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation>Langue de l&apos;application</translation>
+        <translation>Langue de l’application</translation>
     </message>
     <message>
         <source>LANGUAGE</source>
@@ -1113,11 +1113,11 @@
     </message>
     <message>
         <source>Hide Tray Icon?</source>
-        <translation>Masquer l&apos;icône de la zone de notification ?</translation>
+        <translation>Masquer l’icône de la zone de notification&#xa0;?</translation>
     </message>
     <message>
         <source>Velmora will continue running. Start Velmora again (from the application menu or a terminal) to open this window and restore the icon.</source>
-        <translation>Velmora continuera de fonctionner. Relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l&apos;icône.</translation>
+        <translation>Velmora continuera de fonctionner. Relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l’icône.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1173,7 +1173,7 @@
     </message>
     <message>
         <source>Terms for using Velmora</source>
-        <translation>Conditions d&apos;utilisation de Velmora</translation>
+        <translation>Conditions d’utilisation de Velmora</translation>
     </message>
     <message>
         <source>Qyro Service Terms</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Scan the support QR code</source>
-        <translation>Scanner le code QR de l&apos;assistance</translation>
+        <translation>Scanner le code QR de l’assistance</translation>
     </message>
     <message>
         <source>HELP</source>
@@ -1225,7 +1225,7 @@
     </message>
     <message>
         <source>Inspect recent input and action events</source>
-        <translation>Examiner les événements récents d&apos;entrée et d&apos;action</translation>
+        <translation>Examiner les événements récents d’entrée et d’action</translation>
     </message>
     <message>
         <source>Sending keys and scrolls</source>
@@ -1256,7 +1256,7 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation>Ce raccourci est déjà utilisé par l&apos;élément de menu «&#xa0;%1&#xa0;».</translation>
+        <translation>Ce raccourci est déjà utilisé par l’élément de menu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1272,7 +1272,7 @@
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation>L&apos;utiliser quand même</translation>
+        <translation>L’utiliser quand même</translation>
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
@@ -1280,7 +1280,7 @@
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation>Un autre programme l&apos;utilise déjà.</translation>
+        <translation>Un autre programme l’utilise déjà.</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
@@ -1314,7 +1314,7 @@
     </message>
     <message>
         <source>the Velmora GNOME Shell extension did not answer: %1</source>
-        <translation>l’extension GNOME Shell de Velmora n’a pas répondu : %1</translation>
+        <translation>l’extension GNOME Shell de Velmora n’a pas répondu&#xa0;: %1</translation>
     </message>
     <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
@@ -1381,7 +1381,7 @@
     </message>
     <message>
         <source>No custom actions yet</source>
-        <translation>Aucune action personnalisée pour l&apos;instant</translation>
+        <translation>Aucune action personnalisée pour l’instant</translation>
     </message>
     <message>
         <source>Create an action with your own instruction.</source>
@@ -1429,7 +1429,7 @@
     </message>
     <message>
         <source>Pin an action and it appears here.</source>
-        <translation>Épinglez une action pour qu&apos;elle apparaisse ici.</translation>
+        <translation>Épinglez une action pour qu’elle apparaisse ici.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1461,7 +1461,7 @@
     </message>
     <message>
         <source>Delete Action?</source>
-        <translation>Supprimer l&apos;action&#xa0;?</translation>
+        <translation>Supprimer l’action&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; will be removed from quick actions and any bindings.</source>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>Choose another filter to see activity.</source>
-        <translation>Choisissez un autre filtre pour voir l&apos;activité.</translation>
+        <translation>Choisissez un autre filtre pour voir l’activité.</translation>
     </message>
     <message>
         <source>No activity in the last 7 days</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
-        <translation>Rien à résumer pour l&apos;instant. Le nombre d&apos;actions terminées, échouées et annulées s&apos;affiche ici dès que vous exécutez des actions.</translation>
+        <translation>Rien à résumer pour l’instant. Le nombre d’actions terminées, échouées et annulées s’affiche ici dès que vous exécutez des actions.</translation>
     </message>
     <message>
         <source>LAST 7 DAYS</source>
@@ -1509,11 +1509,11 @@
     </message>
     <message>
         <source>Activity stores metadata on this computer for 7 days, never input or result text.</source>
-        <translation>L&apos;activité conserve des métadonnées sur cet ordinateur pendant 7 jours, jamais le texte saisi ni le résultat.</translation>
+        <translation>L’activité conserve des métadonnées sur cet ordinateur pendant 7 jours, jamais le texte saisi ni le résultat.</translation>
     </message>
     <message>
         <source>Clear Activity</source>
-        <translation>Effacer l&apos;activité</translation>
+        <translation>Effacer l’activité</translation>
     </message>
     <message>
         <source>HOW IT WORKS</source>
@@ -1561,7 +1561,7 @@
     </message>
     <message>
         <source>Refresh Qyro status</source>
-        <translation>Actualiser l&apos;état de Qyro</translation>
+        <translation>Actualiser l’état de Qyro</translation>
     </message>
     <message>
         <source>CONNECTION</source>
@@ -1605,7 +1605,7 @@
     </message>
     <message>
         <source>Remove excluded app</source>
-        <translation>Retirer l&apos;application exclue</translation>
+        <translation>Retirer l’application exclue</translation>
     </message>
     <message>
         <source>EXCLUDED APPS</source>
@@ -1633,7 +1633,7 @@
     </message>
     <message>
         <source>Selection is read through Accessibility or the primary selection, without copying or clipboard history.</source>
-        <translation>La sélection est lue via l&apos;accessibilité ou la sélection primaire, sans copie ni historique du presse-papiers.</translation>
+        <translation>La sélection est lue via l’accessibilité ou la sélection primaire, sans copie ni historique du presse-papiers.</translation>
     </message>
     <message>
         <source>Browser access</source>
@@ -1673,11 +1673,11 @@
     </message>
     <message>
         <source>Text is sent only when you run an action.</source>
-        <translation>Le texte n&apos;est envoyé que lorsque vous exécutez une action.</translation>
+        <translation>Le texte n’est envoyé que lorsque vous exécutez une action.</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation>Vue d&apos;ensemble</translation>
+        <translation>Vue d’ensemble</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -1693,7 +1693,7 @@
     </message>
     <message>
         <source>Test actions and check status</source>
-        <translation>Tester les actions et vérifier l&apos;état</translation>
+        <translation>Tester les actions et vérifier l’état</translation>
     </message>
     <message>
         <source>Built-in and custom actions</source>
@@ -1717,7 +1717,7 @@
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d&apos;API dans Service.</translation>
+        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d’API dans Service.</translation>
     </message>
     <message>
         <source>Checking</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>Use AI on selected text in any app.</source>
-        <translation>Utilisez l&apos;IA sur le texte sélectionné dans n&apos;importe quelle application.</translation>
+        <translation>Utilisez l’IA sur le texte sélectionné dans n’importe quelle application.</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -1781,7 +1781,7 @@
     </message>
     <message>
         <source>Test an action before using it in other apps.</source>
-        <translation>Testez une action avant de l&apos;utiliser dans d&apos;autres applications.</translation>
+        <translation>Testez une action avant de l’utiliser dans d’autres applications.</translation>
     </message>
     <message>
         <source>Context</source>
@@ -1801,15 +1801,15 @@
     </message>
     <message>
         <source>Activity metadata</source>
-        <translation>Métadonnées d&apos;activité</translation>
+        <translation>Métadonnées d’activité</translation>
     </message>
     <message>
         <source>Clear Qyro Activity?</source>
-        <translation>Effacer l&apos;activité Qyro&#xa0;?</translation>
+        <translation>Effacer l’activité Qyro&#xa0;?</translation>
     </message>
     <message>
         <source>This removes all activity entries from this computer. This can&apos;t be undone.</source>
-        <translation>Toutes les entrées d&apos;activité seront supprimées de cet ordinateur. Cette action est irréversible.</translation>
+        <translation>Toutes les entrées d’activité seront supprimées de cet ordinateur. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -1834,7 +1834,7 @@
     <message numerus="yes">
         <source>%1 points</source>
         <translation>
-            <numerusform>%1 points</numerusform>
+            <numerusform>%1 point</numerusform>
             <numerusform>%1 points</numerusform>
         </translation>
     </message>
@@ -1895,7 +1895,7 @@
     </message>
     <message>
         <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
-        <translation>Velmora AI n’est pas configuré dans cette installation : il n’a pas d’adresse de service. Connectez plutôt votre propre point de terminaison compatible OpenAI.</translation>
+        <translation>Velmora AI n’est pas configuré dans cette installation&#xa0;: il n’a pas d’adresse de service. Connectez plutôt votre propre point de terminaison compatible OpenAI.</translation>
     </message>
     <message>
         <source>Use Your Own Endpoint</source>
@@ -1929,15 +1929,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland : %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1) : %2. Pour l’autoriser, exécutez « %3 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Pour l’autoriser, exécutez « %3 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique : %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
@@ -1945,15 +1945,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland : %1. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1) : %2. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique : %1. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
 </context>
 <context>
@@ -2057,7 +2057,7 @@
     </message>
     <message>
         <source>The shortcut no longer exists.</source>
-        <translation>Le raccourci n&apos;existe plus.</translation>
+        <translation>Le raccourci n’existe plus.</translation>
     </message>
 </context>
 <context>
@@ -2097,7 +2097,7 @@
     <name>velmora::InputSourcesPage</name>
     <message>
         <source>%1 switched to %2</source>
-        <translation>%1 : passage à %2</translation>
+        <translation>%1&#xa0;: passage à %2</translation>
     </message>
     <message>
         <source>Switched to %1</source>
@@ -2109,7 +2109,7 @@
     </message>
     <message>
         <source>App rule · %1</source>
-        <translation>Règle d&apos;application · %1</translation>
+        <translation>Règle d’application · %1</translation>
     </message>
     <message>
         <source>Default source</source>
@@ -2121,7 +2121,7 @@
     </message>
     <message>
         <source>Switch automatically by shortcut, app, or website.</source>
-        <translation>Basculez automatiquement selon le raccourci, l&apos;application ou le site web.</translation>
+        <translation>Basculez automatiquement selon le raccourci, l’application ou le site web.</translation>
     </message>
     <message>
         <source>CONFIGURE</source>
@@ -2187,15 +2187,15 @@
     </message>
     <message>
         <source>Its input source is not installed.</source>
-        <translation>Sa source de saisie n&apos;est pas installée.</translation>
+        <translation>Sa source de saisie n’est pas installée.</translation>
     </message>
     <message>
         <source>Add App Rule</source>
-        <translation>Ajouter une règle d&apos;application</translation>
+        <translation>Ajouter une règle d’application</translation>
     </message>
     <message>
         <source>No app rules</source>
-        <translation>Aucune règle d&apos;application</translation>
+        <translation>Aucune règle d’application</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2218,7 +2218,7 @@
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
         <source>Website rules need Accessibility to read the browser&apos;s address.</source>
-        <translation>Les règles par site web ont besoin de l&apos;accessibilité pour lire l&apos;adresse du navigateur.</translation>
+        <translation>Les règles par site web ont besoin de l’accessibilité pour lire l’adresse du navigateur.</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2232,7 @@
     <name>velmora::InputSourcesVocabulary</name>
     <message>
         <source>Overview</source>
-        <translation>Vue d&apos;ensemble</translation>
+        <translation>Vue d’ensemble</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -2240,7 +2240,7 @@
     </message>
     <message>
         <source>App Rules</source>
-        <translation>Règles d&apos;application</translation>
+        <translation>Règles d’application</translation>
     </message>
     <message>
         <source>Web Rules</source>
@@ -2284,7 +2284,7 @@
     </message>
     <message>
         <source>Special: %1</source>
-        <translation>Touche spéciale : %1</translation>
+        <translation>Touche spéciale&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2307,7 +2307,7 @@
     </message>
     <message>
         <source>KWin did not load the script: %1</source>
-        <translation>KWin n’a pas chargé le script : %1</translation>
+        <translation>KWin n’a pas chargé le script&#xa0;: %1</translation>
     </message>
     <message>
         <source>KWin refused the script</source>
@@ -2315,7 +2315,7 @@
     </message>
     <message>
         <source>KWin did not start the script: %1</source>
-        <translation>KWin n’a pas démarré le script : %1</translation>
+        <translation>KWin n’a pas démarré le script&#xa0;: %1</translation>
     </message>
     <message>
         <source>KWin script</source>
@@ -2330,7 +2330,7 @@
     </message>
     <message>
         <source>The desktop does not accept this key combination</source>
-        <translation>Le bureau n&apos;accepte pas cette combinaison de touches</translation>
+        <translation>Le bureau n’accepte pas cette combinaison de touches</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs</source>
@@ -2407,11 +2407,11 @@
     </message>
     <message>
         <source>Action Type</source>
-        <translation>Type d&apos;action</translation>
+        <translation>Type d’action</translation>
     </message>
     <message>
         <source>Test Action</source>
-        <translation>Tester l&apos;action</translation>
+        <translation>Tester l’action</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -2430,8 +2430,8 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>Sélectionner une application...</translation>
+        <source>Select Application…</source>
+        <translation>Sélectionner une application…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2451,15 +2451,15 @@
     </message>
     <message>
         <source>The shortcut is no longer stored.</source>
-        <translation>Le raccourci n&apos;est plus enregistré.</translation>
+        <translation>Le raccourci n’est plus enregistré.</translation>
     </message>
     <message>
         <source>The shortcut was not saved: %1</source>
-        <translation>Le raccourci n&apos;a pas été enregistré : %1</translation>
+        <translation>Le raccourci n’a pas été enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The shortcut was not deleted: %1</source>
-        <translation>Le raccourci n&apos;a pas été supprimé : %1</translation>
+        <translation>Le raccourci n’a pas été supprimé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2547,7 +2547,7 @@
     <name>velmora::KeyboardTriggerSelection</name>
     <message>
         <source>Special: %1</source>
-        <translation>Touche spéciale : %1</translation>
+        <translation>Touche spéciale&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2615,7 +2615,7 @@
     <message>
         <source>Please restart the application for the language change to take effect.</source>
         <comment>Alert message</comment>
-        <translation>Veuillez redémarrer l&apos;application pour appliquer le changement de langue.</translation>
+        <translation>Veuillez redémarrer l’application pour appliquer le changement de langue.</translation>
     </message>
     <message>
         <source>Later</source>
@@ -2796,7 +2796,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>This configuration requires a newer version of Velmora.</source>
@@ -2804,7 +2804,7 @@
     </message>
     <message>
         <source>Could not save the imported configuration: %1</source>
-        <translation>Impossible d’enregistrer la configuration importée : %1</translation>
+        <translation>Impossible d’enregistrer la configuration importée&#xa0;: %1</translation>
     </message>
     <message>
         <source>pointer speed %1</source>
@@ -2827,7 +2827,7 @@
     <name>velmora::MouseConfigTransfer</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>missing</source>
@@ -2906,7 +2906,7 @@
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation>PROPRE À L&apos;APPLICATION</translation>
+        <translation>PROPRE À L’APPLICATION</translation>
     </message>
     <message>
         <source>INHERITED</source>
@@ -2972,8 +2972,8 @@
         <translation>Tester les gestes</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>À l&apos;écoute...</translation>
+        <source>Listening…</source>
+        <translation>À l’écoute…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3075,7 +3075,7 @@
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation>Terminer l&apos;identification et appliquer les résultats</translation>
+        <translation>Terminer l’identification et appliquer les résultats</translation>
     </message>
     <message>
         <source>Identify by Buttons</source>
@@ -3091,11 +3091,11 @@
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation>Appuyez sur n&apos;importe quel bouton de la souris</translation>
+        <translation>Appuyez sur n’importe quel bouton de la souris</translation>
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation>En attente d&apos;appuis sur les boutons…</translation>
+        <translation>En attente d’appuis sur les boutons…</translation>
     </message>
     <message>
         <source>Completed — layout applied</source>
@@ -3103,7 +3103,7 @@
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation>Terminé — rien n&apos;a été identifié</translation>
+        <translation>Terminé — rien n’a été identifié</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -3142,7 +3142,7 @@
     </message>
     <message>
         <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
-        <translation>Souris d&apos;un autre fabricant&#xa0;: les boutons absents de cette souris sont ignorés</translation>
+        <translation>Souris d’un autre fabricant&#xa0;: les boutons absents de cette souris sont ignorés</translation>
     </message>
     <message>
         <source>This mouse&apos;s buttons are unknown: everything is offered</source>
@@ -3249,7 +3249,7 @@
     </message>
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
-        <translation>Ce système n&apos;a pas d&apos;outil Raccourcis (%1).</translation>
+        <translation>Ce système n’a pas d’outil Raccourcis (%1).</translation>
     </message>
     <message>
         <source>Choose Application</source>
@@ -3276,18 +3276,18 @@
     <name>velmora::MouseSetupHintButton</name>
     <message>
         <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
-        <translation>Cette souris n&apos;est pas encore configurée — cliquez pour identifier ses boutons</translation>
+        <translation>Cette souris n’est pas encore configurée — cliquez pour identifier ses boutons</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation>Impossible d&apos;enregistrer l&apos;association</translation>
+        <translation>Impossible d’enregistrer l’association</translation>
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation>Le stockage a refusé la modification&#xa0;; l&apos;association précédente est conservée. Consultez le journal pour plus de détails.</translation>
+        <translation>Le stockage a refusé la modification&#xa0;; l’association précédente est conservée. Consultez le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>No Mouse Connected</source>
@@ -3347,11 +3347,11 @@
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation>Choisissez un repère dans le panneau de l&apos;appareil pour voir tous les gestes disponibles.</translation>
+        <translation>Choisissez un repère dans le panneau de l’appareil pour voir tous les gestes disponibles.</translation>
     </message>
     <message>
         <source>The stored mappings could not be read: %1</source>
-        <translation>Les associations enregistrées n&apos;ont pas pu être lues : %1</translation>
+        <translation>Les associations enregistrées n’ont pas pu être lues&#xa0;: %1</translation>
     </message>
     <message>
         <source>Global</source>
@@ -3367,7 +3367,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Propre à l&apos;application</translation>
+        <translation>Propre à l’application</translation>
     </message>
     <message>
         <source>Inherited from Global</source>
@@ -3375,7 +3375,7 @@
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation>Comportement d&apos;origine du bouton</translation>
+        <translation>Comportement d’origine du bouton</translation>
     </message>
     <message>
         <source>Not Assigned</source>
@@ -3415,7 +3415,7 @@
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation>Impossible d&apos;enregistrer le réglage</translation>
+        <translation>Impossible d’enregistrer le réglage</translation>
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
@@ -3423,7 +3423,7 @@
     </message>
     <message>
         <source>Clear Action</source>
-        <translation>Supprimer l&apos;action</translation>
+        <translation>Supprimer l’action</translation>
     </message>
     <message>
         <source>Button press</source>
@@ -3491,7 +3491,7 @@
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation>Supprimer l&apos;association au modèle</translation>
+        <translation>Supprimer l’association au modèle</translation>
     </message>
     <message>
         <source>Identify your mouse buttons</source>
@@ -3503,7 +3503,7 @@
     </message>
     <message>
         <source>Export failed</source>
-        <translation>Échec de l&apos;exportation</translation>
+        <translation>Échec de l’exportation</translation>
     </message>
     <message>
         <source>Invalid config file</source>
@@ -3511,15 +3511,15 @@
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation>Ce n&apos;est pas une configuration de souris que ce programme sait lire (%1).</translation>
+        <translation>Ce n’est pas une configuration de souris que ce programme sait lire (%1).</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation>Échec de l&apos;importation</translation>
+        <translation>Échec de l’importation</translation>
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation>L&apos;appareil cible a changé. Veuillez réessayer.</translation>
+        <translation>L’appareil cible a changé. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Import complete</source>
@@ -3543,11 +3543,11 @@
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation>Impossible d&apos;effacer les configurations</translation>
+        <translation>Impossible d’effacer les configurations</translation>
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation>Le stockage a refusé la modification&#xa0;; rien n&apos;a été supprimé.</translation>
+        <translation>Le stockage a refusé la modification&#xa0;; rien n’a été supprimé.</translation>
     </message>
     <message>
         <source>Wheel Up</source>
@@ -3571,7 +3571,7 @@
     </message>
     <message>
         <source>App handles this button natively</source>
-        <translation>L&apos;application gère ce bouton elle-même</translation>
+        <translation>L’application gère ce bouton elle-même</translation>
     </message>
     <message>
         <source>Choose a button</source>
@@ -3621,7 +3621,7 @@
     </message>
     <message>
         <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>Après avoir installé les règles udev, déconnectez-vous puis reconnectez-vous, puis lancez Velmora : les règles s&apos;appliquent à une nouvelle session.</translation>
+        <translation>Après avoir installé les règles udev, déconnectez-vous puis reconnectez-vous, puis lancez Velmora&#xa0;: les règles s’appliquent à une nouvelle session.</translation>
     </message>
     <message>
         <source>Restart required</source>
@@ -3730,7 +3730,7 @@
     </message>
     <message>
         <source>How to grant access</source>
-        <translation>Comment accorder l&apos;accès</translation>
+        <translation>Comment accorder l’accès</translation>
     </message>
     <message>
         <source>Managed by the system</source>
@@ -3738,15 +3738,15 @@
     </message>
     <message>
         <source>If access does not update</source>
-        <translation>Si l&apos;accès ne se met pas à jour</translation>
+        <translation>Si l’accès ne se met pas à jour</translation>
     </message>
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
-        <translation>Si une nouvelle autorisation indique toujours Requis après votre retour dans l&apos;application, quittez Velmora et rouvrez-le.</translation>
+        <translation>Si une nouvelle autorisation indique toujours Requis après votre retour dans l’application, quittez Velmora et rouvrez-le.</translation>
     </message>
     <message>
         <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. Déconnectez-vous puis reconnectez-vous : les règles d’accès installées avec Velmora s’appliquent à une nouvelle connexion.</translation>
+        <translation>1. Déconnectez-vous puis reconnectez-vous&#xa0;: les règles d’accès installées avec Velmora s’appliquent à une nouvelle connexion.</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -3754,7 +3754,7 @@
     </message>
     <message>
         <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
-        <translation>Velmora lit les souris et envoie touches et défilements par les périphériques d’entrée du système ; les règles d’accès installées avec lui donnent cet accès à l’utilisateur connecté. Velmora vérifie l’état actuel quand vous revenez dans l’application.</translation>
+        <translation>Velmora lit les souris et envoie touches et défilements par les périphériques d’entrée du système&#xa0;; les règles d’accès installées avec lui donnent cet accès à l’utilisateur connecté. Velmora vérifie l’état actuel quand vous revenez dans l’application.</translation>
     </message>
 </context>
 <context>
@@ -3772,7 +3772,7 @@
     <name>velmora::PlaceholderPage</name>
     <message>
         <source>This page is not available in this version yet.</source>
-        <translation>Cette page n&apos;est pas encore disponible dans cette version.</translation>
+        <translation>Cette page n’est pas encore disponible dans cette version.</translation>
     </message>
 </context>
 <context>
@@ -3801,8 +3801,8 @@
         <translation>Effacer le test</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>Saisissez un texte à tester...</translation>
+        <source>Enter text to test…</source>
+        <translation>Saisissez un texte à tester…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3826,7 +3826,7 @@
     </message>
     <message>
         <source>Test content is not saved.</source>
-        <translation>Le contenu du test n&apos;est pas enregistré.</translation>
+        <translation>Le test n’est pas enregistré.</translation>
     </message>
     <message>
         <source>Data Use</source>
@@ -3838,7 +3838,7 @@
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d&apos;API dans Service.</translation>
+        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d’API dans Service.</translation>
     </message>
     <message>
         <source>Review Service</source>
@@ -3849,8 +3849,8 @@
         <translation>Ouvrir Service</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Choisir une action...</translation>
+        <source>Choose an action…</source>
+        <translation>Choisir une action…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -3870,7 +3870,7 @@
     <name>velmora::QyroAPIClient</name>
     <message>
         <source>The reply is not a valid envelope</source>
-        <translation>La réponse n&apos;a pas le format attendu</translation>
+        <translation>La réponse n’a pas le format attendu</translation>
     </message>
 </context>
 <context>
@@ -3904,7 +3904,7 @@
     </message>
     <message>
         <source>Fix grammar, spelling, and punctuation</source>
-        <translation>Corrige la grammaire, l&apos;orthographe et la ponctuation</translation>
+        <translation>Corrige la grammaire, l’orthographe et la ponctuation</translation>
     </message>
     <message>
         <source>Simplify</source>
@@ -3950,7 +3950,7 @@
     <name>velmora::QyroConnectionTest</name>
     <message>
         <source>Enter a secure base URL and an API key first.</source>
-        <translation>Saisissez d&apos;abord une URL de base sécurisée et une clé d&apos;API.</translation>
+        <translation>Saisissez d’abord une URL de base sécurisée et une clé d’API.</translation>
     </message>
     <message>
         <source>Could not reach the endpoint: %1</source>
@@ -3973,7 +3973,7 @@
     <name>velmora::QyroDirectError</name>
     <message>
         <source>The own endpoint is not configured correctly</source>
-        <translation>Votre point de terminaison n&apos;est pas correctement configuré</translation>
+        <translation>Votre point de terminaison n’est pas correctement configuré</translation>
     </message>
 </context>
 <context>
@@ -4016,7 +4016,7 @@
     </message>
     <message>
         <source>Run the action again</source>
-        <translation>Exécuter à nouveau l&apos;action</translation>
+        <translation>Exécuter à nouveau l’action</translation>
     </message>
     <message>
         <source>Markdown preview</source>
@@ -4053,7 +4053,7 @@
     <name>velmora::QyroSelectionPanel</name>
     <message>
         <source>Replacing the selection is not available here.</source>
-        <translation>Le remplacement de la sélection n&apos;est pas disponible ici.</translation>
+        <translation>Le remplacement de la sélection n’est pas disponible ici.</translation>
     </message>
     <message>
         <source>Sent with your consent to the Qyro service</source>
@@ -4088,7 +4088,7 @@
     </message>
     <message>
         <source>The stream is not valid UTF-8 text</source>
-        <translation>Le flux n&apos;est pas un texte UTF-8 valide</translation>
+        <translation>Le flux n’est pas un texte UTF-8 valide</translation>
     </message>
     <message>
         <source>The stream exceeded a size limit</source>
@@ -4104,14 +4104,14 @@
     </message>
     <message>
         <source>The stream ended before the result was complete</source>
-        <translation>Le flux s&apos;est terminé avant que le résultat soit complet</translation>
+        <translation>Le flux s’est terminé avant que le résultat soit complet</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroWorkspaceModel</name>
     <message>
         <source>Agree to text transfer in Service before sending.</source>
-        <translation>Acceptez le transfert de texte dans Service avant l&apos;envoi.</translation>
+        <translation>Acceptez le transfert de texte dans Service avant l’envoi.</translation>
     </message>
     <message>
         <source>Enter text to continue.</source>
@@ -4135,11 +4135,11 @@
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d&apos;API dans Service.</translation>
+        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d’API dans Service.</translation>
     </message>
     <message>
         <source>This action is no longer available.</source>
-        <translation>Cette action n&apos;est plus disponible.</translation>
+        <translation>Cette action n’est plus disponible.</translation>
     </message>
     <message>
         <source>Another Qyro request is running.</source>
@@ -4167,14 +4167,14 @@
     </message>
     <message>
         <source>The service refused the API key (HTTP %1).</source>
-        <translation>Le service a refusé la clé d&apos;API (HTTP %1).</translation>
+        <translation>Le service a refusé la clé d’API (HTTP %1).</translation>
     </message>
 </context>
 <context>
     <name>velmora::RuleInspectorBase</name>
     <message>
         <source>The rule no longer exists.</source>
-        <translation>La règle n&apos;existe plus.</translation>
+        <translation>La règle n’existe plus.</translation>
     </message>
     <message>
         <source>Input Source</source>
@@ -4292,11 +4292,11 @@
     </message>
     <message>
         <source>API key saved</source>
-        <translation>Clé d&apos;API enregistrée</translation>
+        <translation>Clé d’API enregistrée</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation>Clé d&apos;API</translation>
+        <translation>Clé d’API</translation>
     </message>
     <message>
         <source>Delete Key</source>
@@ -4308,7 +4308,7 @@
     </message>
     <message>
         <source>Could not save the API key.</source>
-        <translation>Impossible d&apos;enregistrer la clé d&apos;API.</translation>
+        <translation>Impossible d’enregistrer la clé d’API.</translation>
     </message>
     <message>
         <source>Test Connection</source>
@@ -4331,7 +4331,7 @@
     <name>velmora::SettingsCloseButton</name>
     <message>
         <source>Close Inspector</source>
-        <translation>Fermer l&apos;inspecteur</translation>
+        <translation>Fermer l’inspecteur</translation>
     </message>
 </context>
 <context>
@@ -4372,7 +4372,7 @@
     </message>
     <message>
         <source>This desktop offers no GlobalShortcuts portal: hot keys are unavailable.</source>
-        <translation>Ce bureau n&apos;offre pas de portail GlobalShortcuts : les raccourcis sont indisponibles.</translation>
+        <translation>Ce bureau n’offre pas de portail GlobalShortcuts&#xa0;: les raccourcis sont indisponibles.</translation>
     </message>
     <message>
         <source>No system page for %1</source>
@@ -4388,11 +4388,11 @@
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation>Surveillance de l&apos;entrée</translation>
+        <translation>Surveillance de l’entrée</translation>
     </message>
     <message>
         <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
-        <translation>Les bureaux Linux n’ont pas de page de réglages pour cet accès. Velmora a installé les règles qui l’accordent ; elles s’appliquent après une déconnexion puis une reconnexion.</translation>
+        <translation>Les bureaux Linux n’ont pas de page de réglages pour cet accès. Velmora a installé les règles qui l’accordent&#xa0;; elles s’appliquent après une déconnexion puis une reconnexion.</translation>
     </message>
 </context>
 <context>
@@ -4429,7 +4429,7 @@
     <name>velmora::ShellScriptRunner</name>
     <message>
         <source>Could not start /bin/sh: %1</source>
-        <translation>Impossible de démarrer /bin/sh : %1</translation>
+        <translation>Impossible de démarrer /bin/sh&#xa0;: %1</translation>
     </message>
     <message>
         <source>Script stopped</source>
@@ -4447,8 +4447,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4513,14 +4513,14 @@
     <name>velmora::StoreContext</name>
     <message>
         <source>the store is read-only; the change is not kept</source>
-        <translation>le stockage est en lecture seule ; la modification n’est pas conservée</translation>
+        <translation>le stockage est en lecture seule&#xa0;; la modification n’est pas conservée</translation>
     </message>
 </context>
 <context>
     <name>velmora::SupportSummaryPanel</name>
     <message>
         <source>Support Details</source>
-        <translation>Détails pour l&apos;assistance</translation>
+        <translation>Détails pour l’assistance</translation>
     </message>
     <message>
         <source>Version and troubleshooting context</source>
@@ -4556,7 +4556,7 @@
     </message>
     <message>
         <source>Diagnostic exports include application and device logs; they never include the text you type.</source>
-        <translation>Les exports de diagnostic contiennent les journaux de l&apos;application et des appareils ; jamais le texte que vous saisissez.</translation>
+        <translation>Les exports de diagnostic contiennent les journaux de l’application et des appareils&#xa0;; jamais le texte que vous saisissez.</translation>
     </message>
     <message>
         <source>Copy System Information</source>
@@ -4605,18 +4605,18 @@
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation>Indisponible sur ce bureau : %1</translation>
+        <translation>Indisponible sur ce bureau&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>velmora::SystemSettingPerformer</name>
     <message>
         <source>Empty Trash?</source>
-        <translation>Vider la corbeille ?</translation>
+        <translation>Vider la corbeille&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase the items in the Trash?</source>
-        <translation>Voulez-vous vraiment effacer définitivement les éléments de la corbeille ?</translation>
+        <translation>Voulez-vous vraiment effacer définitivement les éléments de la corbeille&#xa0;?</translation>
     </message>
     <message>
         <source>Empty Trash</source>
@@ -4715,11 +4715,11 @@
     </message>
     <message>
         <source>Touchpad Zoom In</source>
-        <translation>Pavé tactile : zoom avant</translation>
+        <translation>Pavé tactile&#xa0;: zoom avant</translation>
     </message>
     <message>
         <source>Touchpad Zoom Out</source>
-        <translation>Pavé tactile : zoom arrière</translation>
+        <translation>Pavé tactile&#xa0;: zoom arrière</translation>
     </message>
     <message>
         <source>Copy File Location</source>
@@ -4899,11 +4899,11 @@
     </message>
     <message>
         <source>Trackpad Zoom In</source>
-        <translation>Trackpad : zoom avant</translation>
+        <translation>Trackpad&#xa0;: zoom avant</translation>
     </message>
     <message>
         <source>Trackpad Zoom Out</source>
-        <translation>Trackpad : zoom arrière</translation>
+        <translation>Trackpad&#xa0;: zoom arrière</translation>
     </message>
     <message>
         <source>Inspect Element</source>
@@ -4926,7 +4926,7 @@
     <name>velmora::SystemShortcutEvent</name>
     <message>
         <source>Fn has no key on Linux, so a shortcut that needs it cannot be typed</source>
-        <translation>Fn n’a pas de touche sous Linux ; un raccourci qui en a besoin ne peut donc pas être tapé</translation>
+        <translation>Fn n’a pas de touche sous Linux&#xa0;; un raccourci qui en a besoin ne peut donc pas être tapé</translation>
     </message>
 </context>
 <context>
@@ -4940,15 +4940,15 @@
     <name>velmora::WaylandWorkspace</name>
     <message>
         <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
-        <translation>Ce bureau Wayland n’offre aucune source : les règles par application utilisent les règles globales.</translation>
+        <translation>Ce bureau Wayland n’offre aucune source&#xa0;: les règles par application utilisent les règles globales.</translation>
     </message>
     <message>
         <source>Followed through the %1.</source>
-        <translation>Suivie par : %1.</translation>
+        <translation>Suivie par&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Not available: %1. Per-application rules use the global ones.</source>
-        <translation>Indisponible : %1. Les règles par application utilisent les règles globales.</translation>
+        <translation>Indisponible&#xa0;: %1. Les règles par application utilisent les règles globales.</translation>
     </message>
 </context>
 <context>
@@ -4959,11 +4959,11 @@
     </message>
     <message>
         <source>Use Email Support to reach us.</source>
-        <translation>Contactez-nous via l&apos;assistance par e-mail.</translation>
+        <translation>Contactez-nous via l’assistance par e-mail.</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation>Contacter l&apos;assistance</translation>
+        <translation>Contacter l’assistance</translation>
     </message>
 </context>
 <context>

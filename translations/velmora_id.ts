@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Tahan Tombol Pengubah</translation>
+        <translation>Tahan sebagai pengubah</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>Pilih aplikasi...</translation>
+        <source>Select Application…</source>
+        <translation>Pilih aplikasi…</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@
         <translation>Gestur tetap</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Pilih tindakan...</translation>
+        <source>Choose an action…</source>
+        <translation>Pilih tindakan…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -2424,8 +2424,8 @@
         <translation>Simpan</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>Pilih Aplikasi...</translation>
+        <source>Select Application…</source>
+        <translation>Pilih Aplikasi…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2965,8 +2965,8 @@
         <translation>Uji gestur</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>Mendengarkan...</translation>
+        <source>Listening…</source>
+        <translation>Mendengarkan…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3792,8 +3792,8 @@
         <translation>Hapus uji</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>Masukkan teks untuk diuji...</translation>
+        <source>Enter text to test…</source>
+        <translation>Masukkan teks untuk diuji…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3840,8 +3840,8 @@
         <translation>Buka Layanan</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Pilih tindakan...</translation>
+        <source>Choose an action…</source>
+        <translation>Pilih tindakan…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -4438,8 +4438,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>Memuat...</translation>
+        <source>Loading…</source>
+        <translation>Memuat…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>

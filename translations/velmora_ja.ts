@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Gestures &amp; Scrolling</source>
-        <translation>ジェスチャとスクロール</translation>
+        <translation>ジェスチャーとスクロール</translation>
     </message>
     <message>
         <source>Developer</source>
@@ -211,7 +211,7 @@
     <name>velmora::ActionError</name>
     <message>
         <source>Script execution failed: %1</source>
-        <translation>スクリプトの実行に失敗しました: %1</translation>
+        <translation>スクリプトの実行に失敗しました：%1</translation>
     </message>
     <message>
         <source>App not found</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Not performed: %1</source>
-        <translation>実行されませんでした: %1</translation>
+        <translation>実行されませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>修飾キーを押し続ける</translation>
+        <translation>修飾キーとして保持</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>アプリを選択...</translation>
+        <source>Select Application…</source>
+        <translation>アプリを選択…</translation>
     </message>
 </context>
 <context>
@@ -419,7 +419,7 @@
     <name>velmora::AssistantModuleLoader</name>
     <message>
         <source>Qyro could not be loaded: %1</source>
-        <translation>Qyro を読み込めませんでした: %1</translation>
+        <translation>Qyro を読み込めませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@
         <translation>固定ジェスチャー</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>アクションを選択...</translation>
+        <source>Choose an action…</source>
+        <translation>アクションを選択…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>The colour scheme was not changed: %1</source>
-        <translation>配色は変更されませんでした: %1</translation>
+        <translation>配色は変更されませんでした：%1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>KWin offers no &quot;%1&quot; command.</source>
-        <translation>KWin には“%1”コマンドがありません。</translation>
+        <translation>KWin には「%1」コマンドがありません。</translation>
     </message>
     <message>
         <source>The desktop portal offers screenshots only, not capture options.</source>
@@ -822,11 +822,11 @@
     </message>
     <message>
         <source>Exported: %1</source>
-        <translation>書き出しました: %1</translation>
+        <translation>書き出しました：%1</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation>書き出しに失敗しました: %1</translation>
+        <translation>書き出しに失敗しました：%1</translation>
     </message>
 </context>
 <context>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>Failed to create diagnostics archive: %1</source>
-        <translation>診断アーカイブを作成できませんでした: %1</translation>
+        <translation>診断アーカイブを作成できませんでした：%1</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -896,11 +896,11 @@
     </message>
     <message>
         <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation>ホスト型サービスのアドレスが設定されていません（設定“harbex.api.baseURL”）</translation>
+        <translation>ホスト型サービスのアドレスが設定されていません（設定「harbex.api.baseURL」）</translation>
     </message>
     <message>
         <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation>ホスト型サービスのアドレスは https の URL でなければなりません（設定“harbex.api.baseURL”）</translation>
+        <translation>ホスト型サービスのアドレスは https の URL でなければなりません（設定「harbex.api.baseURL」）</translation>
     </message>
     <message>
         <source>Server response HTTP Code %1</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Bad request: %1</source>
-        <translation>不正なリクエスト: %1</translation>
+        <translation>不正なリクエスト：%1</translation>
     </message>
 </context>
 <context>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Lets Velmora detect mouse buttons and gestures.</source>
-        <translation>Velmora がマウスボタンとジェスチャを検出できるようにします。</translation>
+        <translation>Velmora がマウスボタンとジェスチャーを検出できるようにします。</translation>
     </message>
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>the Velmora GNOME Shell extension did not answer: %1</source>
-        <translation>Velmora の GNOME Shell 拡張機能が応答しませんでした: %1</translation>
+        <translation>Velmora の GNOME Shell 拡張機能が応答しませんでした：%1</translation>
     </message>
     <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
@@ -1336,7 +1336,7 @@
     <name>velmora::HeroSettingsPreview</name>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
-        <translation>マウスジェスチャ、スムーズスクロール、ポインタの速度、Web サイトごとの入力ルールに使われます。</translation>
+        <translation>マウスジェスチャー、スムーズスクロール、ポインタの速度、Web サイトごとの入力ルールに使われます。</translation>
     </message>
     <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
@@ -1927,31 +1927,31 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>この Wayland セッションでは、Velmora はマウスを読み取ることもキーを送ることもできません: %1。許可するには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
+        <translation>この Wayland セッションでは、Velmora はマウスを読み取ることもキーを送ることもできません：%1。許可するには、Velmora のソースフォルダで「%2」を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>この X11 セッション（%1）では、Velmora はマウスを読み取ることもキーを送ることもできません: %2。許可するには、Velmora のソースフォルダで“%3”を実行してから、ログアウトして再ログインしてください。</translation>
+        <translation>この X11 セッション（%1）では、Velmora はマウスを読み取ることもキーを送ることもできません：%2。許可するには、Velmora のソースフォルダで「%3」を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>グラフィカルセッションがないため、Velmora はマウスを読み取ることもキーを送ることもできません: %1。許可するには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
+        <translation>グラフィカルセッションがないため、Velmora はマウスを読み取ることもキーを送ることもできません：%1。許可するには、Velmora のソースフォルダで「%2」を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
-        <translation>Velmora のマウスジェスチャとショートカットはオフです</translation>
+        <translation>Velmora のマウスジェスチャーとショートカットはオフです</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>この Wayland セッションでは、Velmora はマウスの読み取りもキーの送信もできません: %1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+        <translation>この Wayland セッションでは、Velmora はマウスの読み取りもキーの送信もできません：%1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>この X11 セッション (%1) では、Velmora はマウスの読み取りもキーの送信もできません: %2。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+        <translation>この X11 セッション (%1) では、Velmora はマウスの読み取りもキーの送信もできません：%2。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>グラフィカルセッションがないため、Velmora はマウスの読み取りもキーの送信もできません: %1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+        <translation>グラフィカルセッションがないため、Velmora はマウスの読み取りもキーの送信もできません：%1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
     </message>
 </context>
 <context>
@@ -2278,7 +2278,7 @@
     </message>
     <message>
         <source>Special: %1</source>
-        <translation>特殊キー: %1</translation>
+        <translation>特殊キー：%1</translation>
     </message>
 </context>
 <context>
@@ -2301,7 +2301,7 @@
     </message>
     <message>
         <source>KWin did not load the script: %1</source>
-        <translation>KWin はスクリプトを読み込みませんでした: %1</translation>
+        <translation>KWin はスクリプトを読み込みませんでした：%1</translation>
     </message>
     <message>
         <source>KWin refused the script</source>
@@ -2309,7 +2309,7 @@
     </message>
     <message>
         <source>KWin did not start the script: %1</source>
-        <translation>KWin はスクリプトを開始しませんでした: %1</translation>
+        <translation>KWin はスクリプトを開始しませんでした：%1</translation>
     </message>
     <message>
         <source>KWin script</source>
@@ -2424,8 +2424,8 @@
         <translation>保存</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>アプリを選択...</translation>
+        <source>Select Application…</source>
+        <translation>アプリを選択…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2449,11 +2449,11 @@
     </message>
     <message>
         <source>The shortcut was not saved: %1</source>
-        <translation>ショートカットを保存できませんでした: %1</translation>
+        <translation>ショートカットを保存できませんでした：%1</translation>
     </message>
     <message>
         <source>The shortcut was not deleted: %1</source>
-        <translation>ショートカットを削除できませんでした: %1</translation>
+        <translation>ショートカットを削除できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -2541,7 +2541,7 @@
     <name>velmora::KeyboardTriggerSelection</name>
     <message>
         <source>Special: %1</source>
-        <translation>特殊キー: %1</translation>
+        <translation>特殊キー：%1</translation>
     </message>
 </context>
 <context>
@@ -2625,11 +2625,11 @@
     <name>velmora::LinuxPermissions</name>
     <message>
         <source>the X display &quot;%1&quot; has no XTest extension</source>
-        <translation>X ディスプレイ“%1”には XTest 拡張がありません</translation>
+        <translation>X ディスプレイ「%1」には XTest 拡張がありません</translation>
     </message>
     <message>
         <source>the X display &quot;%1&quot; has no XInput extension 2.2 or newer (raw mouse button events)</source>
-        <translation>X ディスプレイ“%1”には XInput 拡張 2.2 以降がありません（マウスボタンの生イベント）</translation>
+        <translation>X ディスプレイ「%1」には XInput 拡張 2.2 以降がありません（マウスボタンの生イベント）</translation>
     </message>
 </context>
 <context>
@@ -2797,7 +2797,7 @@
     </message>
     <message>
         <source>Could not save the imported configuration: %1</source>
-        <translation>読み込んだ構成を保存できませんでした: %1</translation>
+        <translation>読み込んだ構成を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>pointer speed %1</source>
@@ -2965,8 +2965,8 @@
         <translation>ジェスチャーをテスト</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>待機中...</translation>
+        <source>Listening…</source>
+        <translation>待機中…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3343,7 +3343,7 @@
     </message>
     <message>
         <source>The stored mappings could not be read: %1</source>
-        <translation>保存された割り当てを読み込めませんでした: %1</translation>
+        <translation>保存された割り当てを読み込めませんでした：%1</translation>
     </message>
     <message>
         <source>Global</source>
@@ -3600,7 +3600,7 @@
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
-        <translation>マウスジェスチャ、スムーズスクロール、ポインタの速度、Web サイトごとの入力ルールに使われます。</translation>
+        <translation>マウスジェスチャー、スムーズスクロール、ポインタの速度、Web サイトごとの入力ルールに使われます。</translation>
     </message>
     <message>
         <source>Velmora Setup</source>
@@ -3691,7 +3691,7 @@
     <message>
         <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
-        <translation>“%1”をペースト</translation>
+        <translation>「%1」をペースト</translation>
     </message>
 </context>
 <context>
@@ -3792,8 +3792,8 @@
         <translation>テストを消去</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>テストするテキストを入力...</translation>
+        <source>Enter text to test…</source>
+        <translation>テストするテキストを入力…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3840,8 +3840,8 @@
         <translation>サービスを開く</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>アクションを選択...</translation>
+        <source>Choose an action…</source>
+        <translation>アクションを選択…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -3945,7 +3945,7 @@
     </message>
     <message>
         <source>Could not reach the endpoint: %1</source>
-        <translation>エンドポイントに接続できませんでした: %1</translation>
+        <translation>エンドポイントに接続できませんでした：%1</translation>
     </message>
     <message>
         <source>Connected. The endpoint accepted the key.</source>
@@ -3957,7 +3957,7 @@
     </message>
     <message>
         <source>The endpoint answered HTTP %1: %2</source>
-        <translation>エンドポイントの応答: HTTP %1: %2</translation>
+        <translation>エンドポイントの応答：HTTP %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4068,7 +4068,7 @@
     </message>
     <message>
         <source>Could not replace the selection: %1</source>
-        <translation>選択範囲を置き換えられませんでした: %1</translation>
+        <translation>選択範囲を置き換えられませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -4154,7 +4154,7 @@
     </message>
     <message>
         <source>The service said: %1</source>
-        <translation>サービスからの応答: %1</translation>
+        <translation>サービスからの応答：%1</translation>
     </message>
     <message>
         <source>The service refused the API key (HTTP %1).</source>
@@ -4420,7 +4420,7 @@
     <name>velmora::ShellScriptRunner</name>
     <message>
         <source>Could not start /bin/sh: %1</source>
-        <translation>/bin/sh を起動できませんでした: %1</translation>
+        <translation>/bin/sh を起動できませんでした：%1</translation>
     </message>
     <message>
         <source>Script stopped</source>
@@ -4438,8 +4438,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>読み込み中...</translation>
+        <source>Loading…</source>
+        <translation>読み込み中…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4596,7 +4596,7 @@
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation>このデスクトップでは利用できません: %1</translation>
+        <translation>このデスクトップでは利用できません：%1</translation>
     </message>
 </context>
 <context>
@@ -4939,7 +4939,7 @@
     </message>
     <message>
         <source>Not available: %1. Per-application rules use the global ones.</source>
-        <translation>利用できません: %1。アプリごとのルールにはグローバルのルールが使われます。</translation>
+        <translation>利用できません：%1。アプリごとのルールにはグローバルのルールが使われます。</translation>
     </message>
 </context>
 <context>
@@ -5022,7 +5022,7 @@
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
-        <translation>X ディスプレイ“%1”を開けません</translation>
+        <translation>X ディスプレイ「%1」を開けません</translation>
     </message>
 </context>
 </TS>

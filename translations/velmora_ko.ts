@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>보조 키 누르고 있기</translation>
+        <translation>보조 키로 누르기</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>앱 선택...</translation>
+        <source>Select Application…</source>
+        <translation>앱 선택…</translation>
     </message>
 </context>
 <context>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Configured actions are paused. Use App Control to resume</source>
-        <translation>설정한 동작이 일시 정지되었습니다. 다시 시작하려면 앱 제어를 사용하십시오</translation>
+        <translation>설정한 동작이 일시 정지되었습니다. 재개하려면 앱 제어를 사용하세요</translation>
     </message>
     <message>
         <source>Action required</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Grant the missing permissions to use your configured actions</source>
-        <translation>설정한 동작을 사용하려면 누락된 권한을 허용하십시오</translation>
+        <translation>설정한 동작을 사용하려면 누락된 권한을 허용하세요</translation>
     </message>
 </context>
 <context>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
-        <translation>Velmora가 아직 다른 앱에 입력할 수 없습니다. 권한에서 입력을 허용하십시오.</translation>
+        <translation>Velmora가 아직 다른 앱에 입력할 수 없습니다. 권한에서 입력을 허용하세요.</translation>
     </message>
     <message>
         <source>the paste keystroke could not be sent</source>
@@ -513,8 +513,8 @@
         <translation>고정된 제스처</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>동작 선택...</translation>
+        <source>Choose an action…</source>
+        <translation>동작 선택…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>Please describe what happened:</source>
-        <translation>어떤 일이 있었는지 설명해 주십시오:</translation>
+        <translation>어떤 일이 있었는지 설명해 주세요:</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Restart Velmora to apply a language change</source>
-        <translation>언어 변경을 적용하려면 Velmora를 다시 시작하십시오</translation>
+        <translation>언어 변경을 적용하려면 Velmora를 다시 시작하세요</translation>
     </message>
     <message>
         <source>DESKTOP</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>Velmora will continue running. Start Velmora again (from the application menu or a terminal) to open this window and restore the icon.</source>
-        <translation>Velmora는 계속 실행됩니다. 이 창을 열고 아이콘을 복원하려면 Velmora를 다시 실행하십시오(앱 메뉴 또는 터미널에서).</translation>
+        <translation>Velmora는 계속 실행됩니다. 이 창을 열고 아이콘을 복원하려면 Velmora를 다시 실행하세요(앱 메뉴 또는 터미널에서).</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2424,8 +2424,8 @@
         <translation>저장</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>앱 선택...</translation>
+        <source>Select Application…</source>
+        <translation>앱 선택…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2608,7 +2608,7 @@
     <message>
         <source>Please restart the application for the language change to take effect.</source>
         <comment>Alert message</comment>
-        <translation>언어 변경을 적용하려면 앱을 다시 시작하십시오.</translation>
+        <translation>언어 변경을 적용하려면 앱을 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Later</source>
@@ -2965,8 +2965,8 @@
         <translation>제스처 테스트</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>입력 대기 중...</translation>
+        <source>Listening…</source>
+        <translation>입력 대기 중…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3612,7 +3612,7 @@
     </message>
     <message>
         <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>udev 규칙을 설치한 후 로그아웃했다가 다시 로그인한 다음 Velmora를 실행하십시오. 규칙은 새로 로그인할 때 적용됩니다.</translation>
+        <translation>udev 규칙을 설치한 후 로그아웃했다가 다시 로그인한 다음 Velmora를 실행하세요. 규칙은 새로 로그인할 때 적용됩니다.</translation>
     </message>
     <message>
         <source>Restart required</source>
@@ -3733,7 +3733,7 @@
     </message>
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
-        <translation>앱으로 돌아온 후에도 새로 허용한 권한이 계속 필요로 표시되면 Velmora를 종료했다가 다시 여십시오.</translation>
+        <translation>앱으로 돌아온 후에도 새로 허용한 권한이 계속 필요로 표시되면 Velmora를 종료했다가 다시 여세요.</translation>
     </message>
     <message>
         <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
@@ -3792,8 +3792,8 @@
         <translation>테스트 지우기</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>테스트할 텍스트 입력...</translation>
+        <source>Enter text to test…</source>
+        <translation>테스트할 텍스트 입력…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3840,8 +3840,8 @@
         <translation>서비스 열기</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>동작 선택...</translation>
+        <source>Choose an action…</source>
+        <translation>동작 선택…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -4405,7 +4405,7 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation>다시 시작</translation>
+        <translation>재개</translation>
     </message>
     <message>
         <source>Pause Velmora</source>
@@ -4438,8 +4438,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>불러오는 중...</translation>
+        <source>Loading…</source>
+        <translation>불러오는 중…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4485,7 +4485,7 @@
     </message>
     <message>
         <source>Resume Velmora</source>
-        <translation>Velmora 다시 시작</translation>
+        <translation>Velmora 재개</translation>
     </message>
     <message>
         <source>Open Velmora</source>
@@ -4950,7 +4950,7 @@
     </message>
     <message>
         <source>Use Email Support to reach us.</source>
-        <translation>이메일 지원으로 문의해 주십시오.</translation>
+        <translation>이메일 지원으로 문의해 주세요.</translation>
     </message>
     <message>
         <source>Contact support</source>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Удержание модификатора</translation>
+        <translation>Удержание как модификатор</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>Выбрать приложение...</translation>
+        <source>Select Application…</source>
+        <translation>Выбрать приложение…</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@
         <translation>Фиксированный жест</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Выберите действие...</translation>
+        <source>Choose an action…</source>
+        <translation>Выберите действие…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -2436,8 +2436,8 @@
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>Выбрать приложение...</translation>
+        <source>Select Application…</source>
+        <translation>Выбрать приложение…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2979,8 +2979,8 @@
         <translation>Проверка жестов</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>Ожидание...</translation>
+        <source>Listening…</source>
+        <translation>Ожидание…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3810,8 +3810,8 @@
         <translation>Очистить тест</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>Введите текст для проверки...</translation>
+        <source>Enter text to test…</source>
+        <translation>Введите текст для проверки…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3835,7 +3835,7 @@
     </message>
     <message>
         <source>Test content is not saved.</source>
-        <translation>Содержимое теста не сохраняется.</translation>
+        <translation>Тест не сохраняется.</translation>
     </message>
     <message>
         <source>Data Use</source>
@@ -3858,8 +3858,8 @@
         <translation>Открыть сервис</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Выберите действие...</translation>
+        <source>Choose an action…</source>
+        <translation>Выберите действие…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -4456,8 +4456,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>Загрузка...</translation>
+        <source>Loading…</source>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>按住修飾鍵</translation>
+        <translation>按住作修飾鍵</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>選擇應用程式...</translation>
+        <source>Select Application…</source>
+        <translation>選擇應用程式…</translation>
     </message>
 </context>
 <context>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>THIS SESSION</source>
-        <translation>本次工作時段</translation>
+        <translation>本次工作階段</translation>
     </message>
     <message>
         <source>Switches this session</source>
-        <translation>本次工作時段的切換次數</translation>
+        <translation>本次工作階段的切換次數</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
@@ -426,7 +426,7 @@
     <name>velmora::AssistantWiring</name>
     <message>
         <source>Velmora can&apos;t type in this session.</source>
-        <translation>Velmora 無法在此工作時段中輸入。</translation>
+        <translation>Velmora 無法在此工作階段中輸入。</translation>
     </message>
     <message>
         <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
@@ -513,8 +513,8 @@
         <translation>固定手勢</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>選擇動作...</translation>
+        <source>Choose an action…</source>
+        <translation>選擇動作…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop&apos;s panel).</source>
-        <translation>此工作時段沒有範本所用的工具（xclip、xdotool、wl-copy 或桌面面板）。</translation>
+        <translation>此工作階段沒有範本所用的工具（xclip、xdotool、wl-copy 或桌面面板）。</translation>
     </message>
 </context>
 <context>
@@ -669,11 +669,11 @@
     </message>
     <message>
         <source>There is no login manager (logind) to lock the session.</source>
-        <translation>沒有可以鎖定工作時段的登入管理員（logind）。</translation>
+        <translation>沒有可以鎖定工作階段的登入管理員（logind）。</translation>
     </message>
     <message>
         <source>logind did not lock the session</source>
-        <translation>logind 未鎖定工作時段</translation>
+        <translation>logind 未鎖定工作階段</translation>
     </message>
     <message>
         <source>This desktop offers no window overview to other programs.</source>
@@ -853,11 +853,11 @@
     </message>
     <message>
         <source>Failed to create diagnostics archive</source>
-        <translation>無法建立診斷封存檔</translation>
+        <translation>無法建立診斷壓縮檔</translation>
     </message>
     <message>
         <source>Failed to create diagnostics archive: %1</source>
-        <translation>無法建立診斷封存檔：%1</translation>
+        <translation>無法建立診斷壓縮檔：%1</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -892,7 +892,7 @@
     <name>velmora::ErrCodes</name>
     <message>
         <source>Server not reachable</source>
-        <translation>無法連線至伺服器</translation>
+        <translation>無法連接伺服器</translation>
     </message>
     <message>
         <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
@@ -922,7 +922,7 @@
     <name>velmora::EvdevInputServices</name>
     <message>
         <source>not an X11 session</source>
-        <translation>不是 X11 工作時段</translation>
+        <translation>不是 X11 工作階段</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1152,7 @@
     </message>
     <message>
         <source>System Compatibility</source>
-        <translation>系統相容性</translation>
+        <translation>系統兼容性</translation>
     </message>
     <message>
         <source>Linux desktops with Wayland or X11</source>
@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>Inspect recent input and action events</source>
-        <translation>檢視最近的輸入及動作事件</translation>
+        <translation>查看最近的輸入及動作事件</translation>
     </message>
     <message>
         <source>Sending keys and scrolls</source>
@@ -1305,7 +1305,7 @@
     </message>
     <message>
         <source>no session bus</source>
-        <translation>沒有工作時段匯流排</translation>
+        <translation>沒有工作階段匯流排</translation>
     </message>
     <message>
         <source>the Velmora GNOME Shell extension was disabled or GNOME Shell restarted</source>
@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>Pin an action and it appears here.</source>
-        <translation>固定動作後會在這裡顯示。</translation>
+        <translation>固定動作後會在這裏顯示。</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1488,11 +1488,11 @@
     </message>
     <message>
         <source>Actions you run appear here without input or result text.</source>
-        <translation>你執行的動作會在這裡顯示，不包括輸入或結果文字。</translation>
+        <translation>你執行的動作會在這裏顯示，不包括輸入或結果文字。</translation>
     </message>
     <message>
         <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
-        <translation>暫時未有可總結的內容。執行動作後，這裡會顯示完成、失敗及取消的次數。</translation>
+        <translation>暫時未有可總結的內容。執行動作後，這裏會顯示完成、失敗及取消的次數。</translation>
     </message>
     <message>
         <source>LAST 7 DAYS</source>
@@ -1548,7 +1548,7 @@
     </message>
     <message>
         <source>View Log</source>
-        <translation>檢視記錄</translation>
+        <translation>查看記錄</translation>
     </message>
     <message>
         <source>Your API</source>
@@ -1560,11 +1560,11 @@
     </message>
     <message>
         <source>Refresh Qyro status</source>
-        <translation>重新整理 Qyro 狀態</translation>
+        <translation>重新載入 Qyro 狀態</translation>
     </message>
     <message>
         <source>CONNECTION</source>
-        <translation>連線</translation>
+        <translation>連接</translation>
     </message>
     <message>
         <source>BALANCE</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>Your latest request appears here.</source>
-        <translation>你最近的要求會在這裡顯示。</translation>
+        <translation>你最近的要求會在這裏顯示。</translation>
     </message>
     <message>
         <source>New Action</source>
@@ -1893,7 +1893,7 @@
     </message>
     <message>
         <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
-        <translation>這個安裝未設定 Velmora AI：它沒有服務地址。請改為連接你自己的 OpenAI 相容端點。</translation>
+        <translation>這個安裝未設定 Velmora AI：它沒有服務地址。請改為連接你自己的 OpenAI 兼容端點。</translation>
     </message>
     <message>
         <source>Use Your Own Endpoint</source>
@@ -1927,15 +1927,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>在此 Wayland 工作時段中，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
+        <translation>在此 Wayland 工作階段中，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>在此 X11 工作時段（%1）中，Velmora 無法讀取滑鼠或傳送按鍵：%2。如要容許，請在 Velmora 的源代碼資料夾中執行「%3」，然後登出再重新登入。</translation>
+        <translation>在此 X11 工作階段（%1）中，Velmora 無法讀取滑鼠或傳送按鍵：%2。如要容許，請在 Velmora 的源代碼資料夾中執行「%3」，然後登出再重新登入。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>沒有圖形工作時段，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
+        <translation>沒有圖形工作階段，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
     </message>
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
@@ -1943,15 +1943,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora 無法在這個 Wayland 工作時段中讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+        <translation>Velmora 無法在這個 Wayland 工作階段中讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora 無法在這個 X11 工作時段（%1）中讀取滑鼠或傳送按鍵：%2。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+        <translation>Velmora 無法在這個 X11 工作階段（%1）中讀取滑鼠或傳送按鍵：%2。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>沒有圖形工作時段，Velmora 無法讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+        <translation>沒有圖形工作階段，Velmora 無法讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
     </message>
 </context>
 <context>
@@ -1969,7 +1969,7 @@
     </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
-        <translation>滑鼠按鍵只在這個 X11 工作時段的視窗上生效，平滑滾動已關閉。</translation>
+        <translation>滑鼠按鍵只在這個 X11 工作階段的視窗上生效，平滑滾動已關閉。</translation>
     </message>
     <message>
         <source>No mouse is connected. Connect a mouse to use it with Velmora.</source>
@@ -2169,7 +2169,7 @@
     </message>
     <message>
         <source>No automatic switches this session</source>
-        <translation>本次工作時段中沒有自動切換</translation>
+        <translation>本次工作階段中沒有自動切換</translation>
     </message>
     <message>
         <source>Switch directly to this input source</source>
@@ -2285,15 +2285,15 @@
     <name>velmora::KWinScriptSource</name>
     <message>
         <source>no session bus</source>
-        <translation>沒有工作時段匯流排</translation>
+        <translation>沒有工作階段匯流排</translation>
     </message>
     <message>
         <source>KWin left the session bus</source>
-        <translation>KWin 已離開工作時段匯流排</translation>
+        <translation>KWin 已離開工作階段匯流排</translation>
     </message>
     <message>
         <source>KWin is not on the session bus</source>
-        <translation>KWin 不在工作時段匯流排上</translation>
+        <translation>KWin 不在工作階段匯流排上</translation>
     </message>
     <message>
         <source>the KWin script could not be written</source>
@@ -2424,8 +2424,8 @@
         <translation>儲存</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>選擇應用程式...</translation>
+        <source>Select Application…</source>
+        <translation>選擇應用程式…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2965,8 +2965,8 @@
         <translation>測試手勢</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>正在監聽...</translation>
+        <source>Listening…</source>
+        <translation>正在監聽…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3103,11 +3103,11 @@
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation>已逾時 — 已保留識別到的按鍵</translation>
+        <translation>已超時 — 已保留識別到的按鍵</translation>
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation>已逾時 — 未按下任何按鍵</translation>
+        <translation>已超時 — 未按下任何按鍵</translation>
     </message>
     <message>
         <source>Slot</source>
@@ -3178,7 +3178,7 @@
     </message>
     <message>
         <source>Overwrite</source>
-        <translation>覆寫</translation>
+        <translation>覆蓋</translation>
     </message>
     <message>
         <source>Merge</source>
@@ -3237,7 +3237,7 @@
     </message>
     <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
-        <translation>此工作時段不容許任何程式為每個滑鼠個別設定速度。</translation>
+        <translation>此工作階段不容許任何程式為每個滑鼠個別設定速度。</translation>
     </message>
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
@@ -3792,8 +3792,8 @@
         <translation>清除測試</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>輸入要測試的文字...</translation>
+        <source>Enter text to test…</source>
+        <translation>輸入要測試的文字…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3813,7 +3813,7 @@
     </message>
     <message>
         <source>Your result appears here.</source>
-        <translation>結果會在這裡顯示。</translation>
+        <translation>結果會在這裏顯示。</translation>
     </message>
     <message>
         <source>Test content is not saved.</source>
@@ -3840,8 +3840,8 @@
         <translation>開啟服務</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>選擇動作...</translation>
+        <source>Choose an action…</source>
+        <translation>選擇動作…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -3949,7 +3949,7 @@
     </message>
     <message>
         <source>Connected. The endpoint accepted the key.</source>
-        <translation>已連線。端點已接受該密鑰。</translation>
+        <translation>已連接。端點已接受該密鑰。</translation>
     </message>
     <message>
         <source>The endpoint refused the key (HTTP %1): %2</source>
@@ -4026,7 +4026,7 @@
     <name>velmora::QyroReplyWatch</name>
     <message>
         <source>The request timed out</source>
-        <translation>要求逾時</translation>
+        <translation>要求超時</translation>
     </message>
 </context>
 <context>
@@ -4122,7 +4122,7 @@
     </message>
     <message>
         <source>Qyro is unavailable. Check the connection and try again.</source>
-        <translation>Qyro 無法使用。請檢查網絡連線後再試。</translation>
+        <translation>Qyro 無法使用。請檢查網絡連接後再試。</translation>
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
@@ -4199,7 +4199,7 @@
     <name>velmora::ScriptExecutor</name>
     <message>
         <source>Script timed out after %1 s</source>
-        <translation>腳本在 %1 秒後逾時</translation>
+        <translation>腳本在 %1 秒後超時</translation>
     </message>
     <message>
         <source>Script cancelled</source>
@@ -4303,11 +4303,11 @@
     </message>
     <message>
         <source>Test Connection</source>
-        <translation>測試連線</translation>
+        <translation>測試連接</translation>
     </message>
     <message>
         <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
-        <translation>要求會直接傳送至你的 OpenAI 相容端點，不會使用 Velmora 積分。密鑰儲存在桌面的密鑰環 (Secret Service) 中。</translation>
+        <translation>要求會直接傳送至你的 OpenAI 兼容端點，不會使用 Velmora 積分。密鑰儲存在桌面的密鑰環 (Secret Service) 中。</translation>
     </message>
     <message>
         <source>Configured</source>
@@ -4438,8 +4438,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>正在載入...</translation>
+        <source>Loading…</source>
+        <translation>正在載入…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
@@ -4470,7 +4470,7 @@
     </message>
     <message>
         <source>a socket</source>
-        <translation>通訊端</translation>
+        <translation>套接字</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -4603,7 +4603,7 @@
     <name>velmora::SystemSettingPerformer</name>
     <message>
         <source>Empty Trash?</source>
-        <translation>清倒垃圾桶？</translation>
+        <translation>清空垃圾桶？</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase the items in the Trash?</source>
@@ -4611,7 +4611,7 @@
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation>清倒垃圾桶</translation>
+        <translation>清空垃圾桶</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4818,7 +4818,7 @@
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation>清倒垃圾桶</translation>
+        <translation>清空垃圾桶</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -4924,7 +4924,7 @@
     <name>velmora::UnsupportedInputSourceSelector</name>
     <message>
         <source>No keyboard layout service was found in this session.</source>
-        <translation>此工作時段中找不到鍵盤佈局服務。</translation>
+        <translation>此工作階段中找不到鍵盤佈局服務。</translation>
     </message>
 </context>
 <context>
@@ -5007,7 +5007,7 @@
     </message>
     <message>
         <source>the connection to the compositor broke (%1)</source>
-        <translation>與合成器的連線已中斷（%1）</translation>
+        <translation>與合成器的連接已中斷（%1）</translation>
     </message>
     <message>
         <source>the compositor sent what could not be read</source>

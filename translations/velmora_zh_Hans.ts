@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>按住修饰键</translation>
+        <translation>按住作修饰键</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>选择应用...</translation>
+        <source>Select Application…</source>
+        <translation>选择应用…</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@
         <translation>固定手势</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>选择操作...</translation>
+        <source>Choose an action…</source>
+        <translation>选择操作…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Untrusted scripts can harm your system.</source>
-        <translation>不受信任的脚本可能会损害您的系统。</translation>
+        <translation>不受信任的脚本可能会损害你的系统。</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -2424,8 +2424,8 @@
         <translation>保存</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>选择应用...</translation>
+        <source>Select Application…</source>
+        <translation>选择应用…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2965,8 +2965,8 @@
         <translation>测试手势</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>正在监听...</translation>
+        <source>Listening…</source>
+        <translation>正在监听…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3051,7 +3051,7 @@
     </message>
     <message>
         <source>Select your model</source>
-        <translation>选择您的型号</translation>
+        <translation>选择你的型号</translation>
     </message>
     <message>
         <source>Choose Model</source>
@@ -3792,8 +3792,8 @@
         <translation>清除测试</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>输入要测试的文本...</translation>
+        <source>Enter text to test…</source>
+        <translation>输入要测试的文本…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3840,8 +3840,8 @@
         <translation>打开服务</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>选择操作...</translation>
+        <source>Choose an action…</source>
+        <translation>选择操作…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -4438,8 +4438,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>正在加载...</translation>
+        <source>Loading…</source>
+        <translation>正在加载…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>

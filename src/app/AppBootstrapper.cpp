@@ -32,7 +32,7 @@ AppBootstrapper::Steps AppBootstrapper::makeDefaultSteps(AppCoordinator& coordin
     steps.startMasterSwitch = [&coordinator] { coordinator.masterSwitch().refresh(); };
     steps.initializeSettings = [&settings, &inputSources = coordinator.runtime().inputSources] {
         if (!settings.defaultSourceID().isEmpty()) return;
-        settings.setDefaultSourceID(inputSources.suggestedDefaultSourceID());
+        settings.suggestDefaultSourceID(inputSources.suggestedDefaultSourceID());
     };
     steps.startRuntime = [&coordinator] { coordinator.start(); };
     steps.stopRuntime = [&coordinator] { coordinator.stop(); };

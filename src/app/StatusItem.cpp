@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Platform.h"
 #include "platform/SystemTrayWatch.h"
+#include "platform/linux/DBusCall.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QIcon>
 #include <QMenu>
@@ -24,6 +24,7 @@
 namespace velmora {
 
 namespace {
+const QString busService = QStringLiteral("org.freedesktop.DBus");
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
 constexpr int watcherCallTimeoutMs = 1000;
@@ -61,7 +62,7 @@ StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, Tray
 void StatusItem::followTheDesktop() {
     if (std::exchange(followingTheDesktop_, true)) return;
     watchForStatusNotifierHosts();
-    if (askingTheDesktop_) askWhetherTheWatcherIsOwned();
+    askWhetherTheWatcherIsOwned();
 }
 
 StatusItem::~StatusItem() {
@@ -104,43 +105,58 @@ bool StatusItem::statusNotifierHostRegistered() {
            reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
-// Matched by path and interface, from any sender: naming the sender makes the bus connection ask who
-// owns that name, a blocking call at start. A signal only makes the item check for a tray again.
+// The owner changes come from the bus itself, host notices from the watcher's owner: anyone else may send
+// a signal with their path and interface, and a malformed one must not reach Qt's typed reading.
 void StatusItem::watchForStatusNotifierHosts() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+    bus.connect(busService, QStringLiteral("/org/freedesktop/DBus"), busService,
                 QStringLiteral("NameOwnerChanged"), {watcherService}, QString(), this,
-                SLOT(watcherOwnerChanged(QString, QString, QString)));
-    bus.connect(QString(), watcherPath, watcherService, QStringLiteral("StatusNotifierHostRegistered"), this,
-                SLOT(trayMayHaveCome()));
+                SLOT(watcherOwnerChanged(QDBusMessage)));
+    bus.connect(watcherService, watcherPath, watcherService, QStringLiteral("StatusNotifierHostRegistered"),
+                this, SLOT(hostRegistered(QDBusMessage)));
 }
 
 // Asked without waiting: most desktops at start have no watcher, and a blocking look-up of an absent
-// name would hold the start up. Until the answer comes no icon is made; the answer makes it.
+// name would hold the start up. When the item asks the desktop itself, no icon is made until the answer
+// comes; the answer makes it.
 void StatusItem::askWhetherTheWatcherIsOwned() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         watcherOwned_ = false;
         return;
     }
-    QDBusMessage ask = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    QDBusMessage ask = QDBusMessage::createMethodCall(busService, QStringLiteral("/org/freedesktop/DBus"),
+                                                      busService, QStringLiteral("GetNameOwner"));
     ask.setArguments({watcherService});
     auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(ask, watcherCallTimeoutMs), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
-        const QDBusPendingReply<bool> reply = *call;
-        // A change of owner heard meanwhile is newer than this answer.
-        if (!watcherOwned_) watcherOwned_ = !reply.isError() && reply.value();
+        // A change of owner heard meanwhile is newer than this answer; no owner is an error answer.
+        if (!watcherOwned_) {
+            const auto owner =
+                checkedDBusReply(call->reply(), "s", QStringLiteral("status item: the bus's GetNameOwner"));
+            watcherOwner_ = owner ? owner->toString() : QString();
+            watcherOwned_ = !watcherOwner_.isEmpty();
+        }
         trayMayHaveCome();
     });
 }
 
-void StatusItem::watcherOwnerChanged(const QString& name, const QString&, const QString& newOwner) {
-    if (name != watcherService) return;
-    watcherOwned_ = !newOwner.isEmpty();
+void StatusItem::watcherOwnerChanged(const QDBusMessage& message) {
+    const QString what = QStringLiteral("status item: NameOwnerChanged");
+    if (!checkedDBusSender(message, busService, what)) return;
+    const auto arguments = checkedDBusArguments(message, "sss", what);
+    if (!arguments || arguments->at(0).toString() != watcherService) return;
+    watcherOwner_ = arguments->at(2).toString();
+    watcherOwned_ = !watcherOwner_.isEmpty();
+    trayMayHaveCome();
+}
+
+void StatusItem::hostRegistered(const QDBusMessage& message) {
+    const QString what = QStringLiteral("status item: StatusNotifierHostRegistered");
+    if (!checkedDBusSender(message, watcherOwner_, what)) return;
+    if (!checkedDBusArguments(message, "", what)) return;
     trayMayHaveCome();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusMessage>
 #include <QObject>
 #include <QSystemTrayIcon>
 
@@ -64,8 +65,10 @@ public:
 public slots:
     // A status-notifier watcher or host came on the session bus: the icon is made if it is wanted.
     void trayMayHaveCome();
-    // The bus's notice of a new owner (or none) of a name.
-    void watcherOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
+    // The bus's notice of a new owner (or none) of the watcher's name.
+    void watcherOwnerChanged(const QDBusMessage& message);
+    // The watcher's notice that a host came.
+    void hostRegistered(const QDBusMessage& message);
 
 private:
     void createTray();
@@ -83,6 +86,8 @@ private:
     bool askingTheDesktop_ = false;
     bool followingTheDesktop_ = false;
     std::optional<bool> watcherOwned_;
+    // The watcher's unique name, once the bus told it: only it announces hosts.
+    QString watcherOwner_;
     // On X11: wakes the item when an XEmbed tray comes.
 };
 

@@ -76,6 +76,7 @@
 #include <QEvent>
 #include <QPixmapCache>
 #include <QThread>
+#include <QWidget>
 
 #include <csignal>
 #include <stdexcept>
@@ -436,6 +437,9 @@ int VelmoraApplication::run() {
         return 1;
     }
     PersistenceController::shared(); // opens the store and logs its outcome
+    // Values the start works out again (the suggested input source, a new mouse's id) reach the file
+    // after ready: nothing before needs them on disk.
+    UserDefaults::standard().holdDerivedWrites();
     if (completePlatform_) completePlatform_();
     assemble();
     delegate_->applicationDidFinishLaunching(AppDelegate::isLoginItemLaunch(QCoreApplication::arguments()));
@@ -445,9 +449,11 @@ int VelmoraApplication::run() {
         // Made after ready, as nothing before needs them: the status item's watch of the desktop's trays
         // (its icon comes with the bus's answer in any case), the icon, whose pictures are decoded as it
         // is made (a window shown before gets it a moment later), the feedback overlay's window and font
-        // (an action before shows it unprepared), and the writing assistant (its module, and its
-        // selection monitor, which takes what is selected when it starts as the baseline).
+        // (an action before shows it unprepared), the writing assistant (its module, and its
+        // selection monitor, which takes what is selected when it starts as the baseline), and the
+        // settings the start worked out (see holdDerivedWrites above).
         Scheduler::main().schedule(0, [this] {
+            UserDefaults::standard().releaseDerivedWrites();
             delegate_->statusItem().followTheDesktop();
             QApplication::setWindowIcon(programIcon());
             firstRun_->prepareFeedback();
@@ -460,10 +466,17 @@ int VelmoraApplication::run() {
             // would wake the idle program 30 s later; none of it is needed again.
             QPixmapCache::clear();
             // Loading the store's rows filled its page cache, and the start left freed heap behind: both
-            // go back before idling, once, after all of the start's work.
+            // go back before idling, once, after all of the start's work. With no window shown (a launch
+            // at login), what only windows use goes back too, as at a window's release: the start read
+            // fonts and pictures (the icon, the feedback's font) that the idle program never reads again.
             PersistenceController::shared().viewContext().releaseCache();
-            if (MemoryPressure* memory = Platform::current().memoryPressure.get())
-                memory->returnFreedMemory();
+            if (MemoryPressure* memory = Platform::current().memoryPressure.get()) {
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                if (std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }))
+                    memory->returnWindowMemory();
+                else
+                    memory->returnFreedMemory();
+            }
         });
     });
     return QApplication::exec();

@@ -81,6 +81,9 @@ QString SettingsStore::defaultSourceID() const {
 void SettingsStore::setDefaultSourceID(const QString& value) {
     defaults_.set(QStringLiteral("defaultSourceID"), value);
 }
+void SettingsStore::suggestDefaultSourceID(const QString& value) {
+    defaults_.setDerived(QStringLiteral("defaultSourceID"), value);
+}
 bool SettingsStore::automaticInputSourceSwitching() const {
     return boolSetting("automaticInputSourceSwitching", true);
 }

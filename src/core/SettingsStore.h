@@ -33,6 +33,8 @@ public:
     void setScrollDuration(double value);
     QString defaultSourceID() const;
     void setDefaultSourceID(const QString& value);
+    // The source suggested when none was chosen: worked out again at a start that finds none stored.
+    void suggestDefaultSourceID(const QString& value);
     bool automaticInputSourceSwitching() const;
     void setAutomaticInputSourceSwitching(bool value);
     bool checkUpdate() const;

@@ -81,6 +81,7 @@ void UserDefaults::moveAside(const QString& reason) {
 
 void UserDefaults::persistLocked() {
     if (!writable_) return;
+    derivedUnwritten_ = false; // the whole map is written
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -146,6 +147,32 @@ void UserDefaults::set(const QString& key, const QJsonValue& value) {
         }
     }
     emit valueChanged(key);
+}
+
+void UserDefaults::setDerived(const QString& key, const QJsonValue& value) {
+    bool held = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (holdingDerived_ && !value.isUndefined()) {
+            const auto stored = values_.constFind(key);
+            if (stored != values_.constEnd() && *stored == value) return;
+            values_.insert(key, value);
+            derivedUnwritten_ = held = true;
+        }
+    }
+    if (!held) return set(key, value);
+    emit valueChanged(key);
+}
+
+void UserDefaults::holdDerivedWrites() {
+    std::lock_guard lock(mutex_);
+    holdingDerived_ = true;
+}
+
+void UserDefaults::releaseDerivedWrites() {
+    std::lock_guard lock(mutex_);
+    holdingDerived_ = false;
+    if (derivedUnwritten_) persistLocked();
 }
 
 void UserDefaults::remove(const QString& key) {

@@ -11,7 +11,8 @@
 
 namespace velmora {
 
-// Typed key-value settings kept in one JSON file, written atomically on every change.
+// Typed key-value settings kept in one JSON file, written atomically on every change (derived values
+// while their writes are held excepted: see setDerived).
 // Reads see the current value; a file that can't be parsed is moved aside, never overwritten.
 class UserDefaults : public QObject {
     Q_OBJECT
@@ -34,6 +35,13 @@ public:
     void set(const QString& key, const QJsonValue& value);
     void remove(const QString& key);
 
+    // A value the program works out again when it is missing (a suggested default, an id made from a
+    // device's fingerprint): set at once, but while derived writes are held (a launch before ready) the
+    // file gets it with the next write or at release, so a start does not wait on the disk for it.
+    void setDerived(const QString& key, const QJsonValue& value);
+    void holdDerivedWrites();
+    void releaseDerivedWrites();
+
     const QString& filePath() const { return filePath_; }
 
 signals:
@@ -49,6 +57,8 @@ private:
     mutable std::mutex mutex_;
     QJsonObject values_;
     bool writable_ = true;
+    bool holdingDerived_ = false;
+    bool derivedUnwritten_ = false; // a held value is still to be written
 };
 
 } // namespace velmora

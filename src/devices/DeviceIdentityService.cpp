@@ -77,9 +77,10 @@ DeviceIdentity DeviceIdentityService::resolve(const DeviceIdentityInput& input) 
             return {logicalID, print, 0.95};
         }
     }
+    // Made from the fingerprint alone: a start that lost it makes the same again.
     const QString logicalID = makeLogicalID(input);
     map.insert(print, logicalID);
-    defaults_.set(QString::fromLatin1(key), map);
+    defaults_.setDerived(QString::fromLatin1(key), map);
     return {logicalID, print, confidence(input)};
 }
 

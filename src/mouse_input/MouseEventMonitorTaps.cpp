@@ -137,6 +137,9 @@ InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
         // never drops it. A press of another device the handler is not bound to is given back at its up.
         if (!h.isStub && masterSwitchOn()) out.swallowedModifiers[h.button].insert(flags);
     }
+    // Clicks alone on a button: its drags change nothing, so the tap reads no motion for them.
+    for (const auto& [button, sets] : out.handledModifiers)
+        out.withoutDrags.insert(button);
     return out;
 }
 

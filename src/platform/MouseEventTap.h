@@ -121,6 +121,9 @@ struct InterceptedButtons {
     // Per button, the modifier sets whose presses the tap swallows at once, on its own thread, and
     // reports as swallowedByTap: mapped clicks on every device, the button having no other gesture.
     std::map<std::int16_t, std::set<std::uint64_t>> swallowedModifiers = {};
+    // Buttons whose presses need no drags (only clicks are handled there): a backend that reads motion
+    // only while a press needs it reads none while only these are held.
+    std::set<std::int16_t> withoutDrags = {};
     bool contains(std::int16_t button) const { return all || buttons.contains(button); }
     // Whether a press must wait for the owner's answer (false: it is known to pass).
     bool asksAbout(std::int16_t button, std::uint64_t flags) const {

@@ -43,6 +43,49 @@ TEST(UserDefaults, TypedValuesRoundTripThroughTheFile) {
     EXPECT_EQ(d.stringValue("missing"), std::nullopt);
 }
 
+// A launch holds the writes of values it works out again: readers see them at once, the file gets them
+// with the next ordinary write or at release, and after release they are written as they are set.
+TEST(UserDefaults, DerivedValuesHeldBeforeReadyReachTheFileAtTheNextWriteOrAtRelease) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/defaults.json";
+    const auto onDisk = [&](const char* key) { return UserDefaults(path).value(key); };
+    UserDefaults d(path);
+    d.set("kept", 1);
+    d.holdDerivedWrites();
+    int changes = 0;
+    QObject::connect(&d, &UserDefaults::valueChanged, [&] { ++changes; });
+    d.setDerived("suggested", "xkb:us");
+    EXPECT_EQ(d.stringValue("suggested"), "xkb:us");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(onDisk("suggested"), std::nullopt) << "a held value was written before release";
+    EXPECT_EQ(onDisk("kept"), QJsonValue(1));
+
+    d.set("chosen", true); // an ordinary write takes the held value along
+    EXPECT_EQ(onDisk("suggested"), QJsonValue("xkb:us"));
+    d.setDerived("id", "mouse:1:2:a");
+    d.setDerived("id", "mouse:1:2:a");
+    EXPECT_EQ(changes, 3) << "an unchanged value told again";
+    EXPECT_EQ(onDisk("id"), std::nullopt);
+    d.releaseDerivedWrites();
+    EXPECT_EQ(onDisk("id"), QJsonValue("mouse:1:2:a"));
+
+    d.setDerived("later", 2); // after release: at once
+    EXPECT_EQ(onDisk("later"), QJsonValue(2));
+}
+
+// Nothing held unwritten: a release writes nothing (the file stays as another writer left it).
+TEST(UserDefaults, AReleaseWithNothingHeldLeavesTheFileAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/defaults.json";
+    UserDefaults d(path);
+    d.set("a", 1);
+    d.holdDerivedWrites();
+    d.setDerived("a", 1); // unchanged
+    QFile::remove(path);
+    d.releaseDerivedWrites();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST(UserDefaults, UnparsableFileIsMovedAsideAndKept) {
     struct Case {
         const char* name;

@@ -1,5 +1,7 @@
 #include "PrivateBus.h"
 
+#include "support/LogWatch.h"
+
 #include "input_sources/BrowserURLReader.h"
 #include "platform/HelperProcesses.h"
 #include "platform/linux/AtspiBrowserAccessibility.h"
@@ -182,6 +184,41 @@ TEST_F(AtspiTest, DeliversTheBrowsersEventsByName) {
     emitEvent("org.a11y.atspi.Event.Window", "Activate", "");
     waitUntil([] { return false; }, std::chrono::milliseconds(200)); // an event that must not arrive
     EXPECT_EQ(received.size(), 2);
+}
+
+// Events of other types from the application, and well-formed ones another client sends on its paths,
+// name nothing; the older form, with the sender's reference last, still counts. Each kind is logged once.
+TEST_F(AtspiTest, MalformedOrForeignEventsAreDropped) {
+    AtspiBrowserAccessibility accessibility;
+    QStringList received;
+    ASSERT_EQ(accessibility.observe(pid, [&](const QString& name) { received << name; }), 0);
+    QDBusConnection stranger = bus.connect("atspi-stranger");
+    const QVariant value = QVariant::fromValue(QDBusVariant(0));
+    const QVariant reference = QVariant::fromValue(AtspiReference{":1.1", QDBusObjectPath(kAccessibleRoot)});
+    const auto event = [&](const char* member, const QVariantList& arguments) {
+        QDBusMessage signal =
+            QDBusMessage::createSignal(kAccessibleRoot + "/frame2", "org.a11y.atspi.Event.Window", member);
+        signal.setArguments(arguments);
+        return signal;
+    };
+    const std::vector<QVariantList> malformed = {{7, 0, 0, value, QVariantMap()},
+                                                 {"", "0", 0, value, QVariantMap()},
+                                                 {"", 0, 0, 7, QVariantMap()},
+                                                 {"", 0, 0, value, 7},
+                                                 {""},
+                                                 {"", 0, 0, value, QVariantMap(), "extra"},
+                                                 {QVariantMap(), 0, 0, value, QVariantMap()}};
+    for (const QVariantList& arguments : malformed)
+        ASSERT_TRUE(appBus->send(event("Activate", arguments)));
+    ASSERT_TRUE(stranger.send(event("Activate", {"", 0, 0, value, QVariantMap()})));
+    stranger.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                 "org.freedesktop.DBus", "GetId"));
+    ASSERT_TRUE(appBus->send(event("Activate", {"", 0, 0, value, reference}))); // the older form
+    ASSERT_TRUE(appBus->send(event("Create", {"", 0, 0, value, QVariantMap()})));
+    EXPECT_TRUE(waitUntil([&] { return received.size() >= 2; }));
+    EXPECT_EQ(received,
+              (QStringList{BrowserAccessibility::focusedWindowChanged, BrowserAccessibility::windowCreated}));
+    EXPECT_EQ(logCount("AT-SPI window:activate event: a signal from"), 1);
 }
 
 TEST_F(AtspiTest, AnUnknownProcessCannotBeObserved) {

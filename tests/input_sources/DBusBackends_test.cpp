@@ -13,6 +13,8 @@
 #include "platform/linux/KdeInputSourceSelector.h"
 #include "support/LogWatch.h"
 
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QEventLoop>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -145,6 +147,84 @@ TEST_F(DesktopServices, AnAbsentServiceListsNothingAndSelectsNothing) {
     EXPECT_EQ(fcitx.currentSourceID(), std::nullopt);
     EXPECT_NE(kde.select("xkb:us"), 0);
     EXPECT_NE(fcitx.select("fcitx:pinyin"), 0);
+}
+
+// A change signal of other types from the service itself, or a well-formed one from another connection,
+// is no change: each kind is logged once, and the service's next real change is still heard.
+TEST_F(DesktopServices, MalformedOrForeignChangeSignalsAreNoChange) {
+    QDBusConnection stranger = bus.connect("change-stranger");
+    const QVariant setting = QVariant::fromValue(QDBusVariant(QStringLiteral("x")));
+    const QString inputSources = QStringLiteral("org.gnome.desktop.input-sources");
+    struct Kind {
+        const char* what;
+        QString path, interface, member;
+        std::vector<QVariantList> copies; // wrong types, one missing, one extra
+        QVariantList wellFormed;
+    };
+    const Kind kde[] = {
+        {"org.kde.KeyboardLayouts.layoutChanged: a signal from",
+         "/Layouts",
+         "org.kde.KeyboardLayouts",
+         "layoutChanged",
+         {{QString("1")}, {}, {uint(1), uint(2)}},
+         {uint(1)}},
+        {"org.kde.KeyboardLayouts.layoutListChanged: a signal from",
+         "/Layouts",
+         "org.kde.KeyboardLayouts",
+         "layoutListChanged",
+         {{uint(1)}},
+         {}},
+    };
+    const Kind gnome[] = {
+        {"org.freedesktop.portal.Settings.SettingChanged: a signal from",
+         "/org/freedesktop/portal/desktop",
+         "org.freedesktop.portal.Settings",
+         "SettingChanged",
+         {{7, "mru-sources", setting},
+          {inputSources, 7, setting},
+          {inputSources, "mru-sources", "not a variant"},
+          {inputSources, "mru-sources"},
+          {inputSources, "mru-sources", setting, 7}},
+         {inputSources, "mru-sources", setting}},
+    };
+    const auto sendAll = [&](const auto& kinds, QDBusConnection service, int& notices) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(kind.what);
+            const auto signal = [&](const QVariantList& arguments) {
+                QDBusMessage message = QDBusMessage::createSignal(kind.path, kind.interface, kind.member);
+                message.setArguments(arguments);
+                return message;
+            };
+            for (const QVariantList& copy : kind.copies)
+                ASSERT_TRUE(service.send(signal(copy)));
+            ASSERT_TRUE(stranger.send(signal(kind.wellFormed)));
+            stranger.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                         "org.freedesktop.DBus", "GetId"));
+            const int before = notices;
+            ASSERT_TRUE(service.send(signal(kind.wellFormed))); // after the malformed ones
+            EXPECT_TRUE(awaitNotices(notices, before + 1)) << "the real change was not heard";
+            EXPECT_EQ(notices, before + 1) << "a malformed or foreign signal counted as a change";
+            EXPECT_EQ(logCount(QString::fromLatin1(kind.what)), 1);
+        }
+    };
+    {
+        auto* fake = new FakeKdeLayouts({{"us", "us", "English (US)"}, {"de", "de", "German"}});
+        ASSERT_TRUE(bus.serve(fake, KdeInputSourceSelector::service, "/Layouts"));
+        KdeInputSourceSelector selector(bus.connect("kde-hostile-client"));
+        int notices = 0;
+        selector.observeSourcesChanged([&] { ++notices; });
+        sendAll(kde, bus.connect(QStringLiteral("service-") + KdeInputSourceSelector::service), notices);
+        delete fake;
+    }
+    {
+        auto* fake = new FakeSettingsPortal({{"xkb", "us"}}, {{"xkb", "us"}});
+        ASSERT_TRUE(bus.serve(fake, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop"));
+        GnomeInputSourceSelector selector(bus.connect("gnome-hostile-client"));
+        int notices = 0;
+        selector.observeSourcesChanged([&] { ++notices; });
+        sendAll(gnome, bus.connect("service-org.freedesktop.portal.Desktop"), notices);
+        delete fake;
+    }
 }
 
 TEST_F(DesktopServices, EachDesktopsChangeSignalsReachTheObserver) {

@@ -148,6 +148,12 @@ TEST(PsiMemoryPressure, WindowMemoryIsTheFilesOwnPagesOfWhatWindowsDrawWith) {
         {"7f10f000-7f110000 r--p 00000000 fe:01 128 /usr/lib/libQt6Widgets.so.6.4.2 (deleted)", clean, true},
         {"7f11c000-7f11d000 r-xp 00000000 fe:01 132 /usr/lib/x86_64-linux-gnu/libsecret-1.so.0.0.0", clean,
          true},
+        {"7f11d000-7f11e000 r-xp 00000000 fe:01 133 /usr/lib/x86_64-linux-gnu/libharfbuzz.so.0.60000.0",
+         clean, true},
+        {"7f11e000-7f11f000 r--p 00000000 fe:01 134 /var/cache/fontconfig/9b89f8e3dae1-le64.cache-8", clean,
+         true},
+        {"7f11f000-7f120000 r-xp 00000000 fe:01 135 /usr/lib/x86_64-linux-gnu/libQt6Network.so.6.4.2", clean,
+         true},
         // Pages of the process's own: relocated data made read-only, a debugger's breakpoint; locked
         // pages; pages it may write.
         {"7f110000-7f111000 r--p 00020000 fe:01 123 /usr/lib/x86_64-linux-gnu/libQt6Widgets.so.6.4.2",

@@ -3,7 +3,9 @@
 #include "platform/linux/LinuxDesktopCommands.h"
 #include "platform/linux/PortalScreenshot.h"
 
+#include "platform/linux/DBusCall.h"
 #include "platform_desktop/FakeDesktopBus.h"
+#include "support/LogWatch.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -15,6 +17,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -94,7 +98,8 @@ TEST(PortalScreenshot, EachRowAsksThePortalAndClipboardRowsGetThePicture) {
 
         const DesktopCommandResult result = commands.run(row.command);
         ASSERT_TRUE(result.ok()) << result.reason.toStdString();
-        if (row.ownHandle) session.bus.connect("user").send(portalResponse(portalOwnHandle, 0, picture));
+        // The portal answers on its own handle later, from its own connection.
+        if (row.ownHandle) session.bus.connect("desktop").send(portalResponse(portalOwnHandle, 0, picture));
         ASSERT_TRUE(finished.wait(3000)) << "the portal's answer never arrived";
         EXPECT_TRUE(finished[0][0].toBool());
         EXPECT_EQ(finished[0][1].toString(), picture);
@@ -140,6 +145,140 @@ TEST(PortalScreenshot, CancelledOrMissingPortalLeavesTheClipboardAlone) {
     EXPECT_EQ(PortalScreenshot(bare.app, &clipboard).take(false, false).status, Status::unsupported);
     EXPECT_EQ(PortalScreenshot(bare.app, nullptr).take(false, true).status, Status::unsupported)
         << "a clipboard row without a clipboard";
+}
+
+// The portal answers each Screenshot call with the handle the token names, then sends what `answer`
+// makes of the handle on its own connection; `before` runs first, as another client racing it would.
+void servePortalAnswer(FakeDesktopBus& fake, std::function<QDBusMessage(const QString& handle)> answer,
+                       std::function<void(const QString& handle)> before = {}) {
+    fake.on("org.freedesktop.portal.Screenshot.Screenshot", [&fake, answer, before](const QDBusMessage& call,
+                                                                                    const QDBusConnection&) {
+        QString sender = call.service().mid(1);
+        sender.replace(u'.', u'_');
+        const QString token =
+            qdbus_cast<QVariantMap>(call.arguments().value(1)).value("handle_token").toString();
+        const QString handle = "/org/freedesktop/portal/desktop/request/" + sender + "/" + token;
+        if (before) before(handle);
+        fake.afterNextReply([handle, answer](const QDBusConnection& bus) { bus.send(answer(handle)); });
+        return call.createReply(QVariant::fromValue(QDBusObjectPath(handle)));
+    });
+}
+
+QDBusMessage responseWith(const QString& handle, const QVariantList& arguments) {
+    QDBusMessage answer = QDBusMessage::createSignal(handle, "org.freedesktop.portal.Request", "Response");
+    answer.setArguments(arguments);
+    return answer;
+}
+
+TEST(PortalScreenshot, OnlyThePortalsAnswerIsTakenAndAMalformedOneIsAFailure) {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("Screenshot.png");
+    const QString secret = folder.filePath("secret.txt");
+    for (const auto& [path, bytes] :
+         {std::pair{picture, QByteArray("\x89PNG picture")}, {secret, "secret"}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    {
+        SCOPED_TRACE("a stranger answers first");
+        FakeDesktopSession session({portalName});
+        if (!session.ok()) FAIL() << "needs dbus-daemon";
+        QDBusConnection stranger = session.bus.connect("stranger");
+        servePortalAnswer(
+            *session.fake, [&](const QString& handle) { return portalResponse(handle, 0, picture); },
+            [&](const QString& handle) {
+                stranger.send(portalResponse(handle, 0, secret));
+                stranger.send(portalResponse(handle, 1, secret));
+                // On the bus before the portal's reply: a call on the same connection comes back after.
+                stranger.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                             "org.freedesktop.DBus", "GetId"));
+            });
+        PortalClipboard clipboard;
+        PortalScreenshot screenshots(session.app, &clipboard);
+        QSignalSpy finished(&screenshots, &PortalScreenshot::finished);
+        ASSERT_TRUE(screenshots.take(false, true).ok());
+        ASSERT_TRUE(finished.wait(3000)) << "the portal's answer never arrived";
+        ASSERT_EQ(finished.size(), 1);
+        EXPECT_TRUE(finished[0][0].toBool());
+        EXPECT_EQ(finished[0][1].toString(), picture);
+        ASSERT_EQ(clipboard.restored.size(), 1u);
+        EXPECT_EQ(clipboard.restored[0].items[0].second, QByteArray("\x89PNG picture"));
+    }
+    // The portal's own answer of other types: the screenshot failed, logged once.
+    const QVariant uri = QUrl::fromLocalFile(picture).toString();
+    const std::vector<QVariantList> malformed = {
+        {QString("0"), QVariantMap{{"uri", uri}}},
+        {uint(0), 7},
+        {uint(0)},
+        {uint(0), QVariantMap{{"uri", uri}}, QString("extra")},
+    };
+    const int before = logCount("screenshot portal Response: a signal from");
+    for (const QVariantList& arguments : malformed) {
+        SCOPED_TRACE(dbusSignatureOf(arguments.value(1)).toStdString());
+        FakeDesktopSession session({portalName});
+        if (!session.ok()) FAIL() << "needs dbus-daemon";
+        servePortalAnswer(*session.fake,
+                          [&](const QString& handle) { return responseWith(handle, arguments); });
+        PortalClipboard clipboard;
+        PortalScreenshot screenshots(session.app, &clipboard);
+        QSignalSpy finished(&screenshots, &PortalScreenshot::finished);
+        ASSERT_TRUE(screenshots.take(false, true).ok());
+        ASSERT_TRUE(finished.wait(3000)) << "a malformed answer must end the request";
+        EXPECT_FALSE(finished[0][0].toBool());
+        EXPECT_TRUE(clipboard.restored.empty());
+    }
+    EXPECT_EQ(logCount("screenshot portal Response: a signal from") - before, 1) << "one line for the kind";
+}
+
+TEST(PortalScreenshot, AFileThatIsNoScreenshotIsRefusedWithALogLine) {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = folder.filePath("huge.png"); // 1 GB, sparse: nothing is written
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(1) << 30));
+    }
+    const QString linkToZero = folder.filePath("zero.png");
+    ASSERT_TRUE(QFile::link("/dev/zero", linkToZero));
+    struct Row {
+        const char* name;
+        QString path;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"/dev/zero", "/dev/zero", "not a regular file"},          {"a FIFO", fifo, "not a regular file"},
+        {"a link to /dev/zero", linkToZero, "not a regular file"}, {"1 GB", huge, "more than the"},
+        {"missing", folder.filePath("none.png"), "No such file"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeDesktopSession session({portalName});
+        if (!session.ok()) FAIL() << "needs dbus-daemon";
+        servePortalScreenshot(*session.fake, 0, row.path);
+        PortalClipboard clipboard;
+        PortalScreenshot screenshots(session.app, &clipboard);
+        QSignalSpy finished(&screenshots, &PortalScreenshot::finished);
+        const LogWatch log;
+        ASSERT_TRUE(screenshots.take(false, true).ok());
+        ASSERT_TRUE(finished.wait(3000)) << "a refused file must end the request";
+        EXPECT_FALSE(finished[0][0].toBool()) << "a refused file reported as a screenshot on the clipboard";
+        EXPECT_TRUE(finished[0][1].toString().contains(row.reason))
+            << finished[0][1].toString().toStdString();
+        EXPECT_TRUE(clipboard.restored.empty());
+        EXPECT_EQ(log.matching("Screenshot " + row.path + " not put on the clipboard").size(), 1)
+            << log.lines().join('\n').toStdString();
+    }
+    // The bound itself: a file of the bound's size is read, one byte more is not.
+    QFile small(folder.filePath("small.png"));
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.write("0123456789");
+    small.close();
+    EXPECT_EQ(PortalScreenshot::readPicture(small.fileName(), 10).bytes, QByteArray("0123456789"));
+    EXPECT_TRUE(PortalScreenshot::readPicture(small.fileName(), 10).refusal.isEmpty());
+    EXPECT_FALSE(PortalScreenshot::readPicture(small.fileName(), 9).refusal.isEmpty());
 }
 
 // --- colour scheme

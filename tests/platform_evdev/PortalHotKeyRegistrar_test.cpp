@@ -16,6 +16,7 @@
 #include <atomic>
 
 #include "support/FakeInputKernel.h"
+#include "support/LogWatch.h"
 #include "support/PrivateSessionBus.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,79 @@ TEST_F(PortalHotKeys, RegistrationsAreBoundInOneSessionAndActivationsReachTheSin
     ASSERT_TRUE(FakeInputKernel::waitFor([&] { return sink.events.size() >= 3; }));
     EXPECT_EQ(sink.events.size(), 3u);
     EXPECT_EQ(sink.events[2].hotKeyId, (HotKeyId{7, 2})) << "an unregistered hot key still reached the sink";
+}
+
+// The portal's signals of other types, from the portal itself, and well-formed ones from a stranger: none
+// is taken, each kind is logged once, and the bound hot key still works.
+TEST_F(PortalHotKeys, MalformedOrForeignSignalsAreDroppedAndTheHotKeyStillWorks) {
+    registrar = std::make_unique<PortalHotKeyRegistrar>(appBus);
+    PortalSink sink;
+    ASSERT_TRUE(registrar->installEventSink(sink));
+    EXPECT_EQ(registrar->registerHotKey(0x08, 0x100, {7, 1}), HotKeyStatus::Registered);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return registrar->boundShortcutIDs().size() == 1; }));
+    QDBusConnection stranger = QDBusConnection::connectToBus(daemon.line(), name + "stranger");
+    const auto forgetStranger =
+        qScopeGuard([this] { QDBusConnection::disconnectFromBus(name + "stranger"); });
+
+    QString us = appBus.baseService().mid(1);
+    us.replace(u'.', u'_');
+    const auto request = [&](int token) {
+        return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/velmora_%2").arg(us).arg(token);
+    };
+    const QVariant session = QVariant::fromValue(QDBusObjectPath(portal->session));
+    const QString id = QStringLiteral("velmora-7-1");
+    const QVariant when = qulonglong(1);
+    const QVariantMap none;
+    const QVariant nothingBound = QVariant::fromValue(QList<PortalShortcut>());
+    struct Kind {
+        const char* what;
+        QString path, interface, member;
+        std::vector<QVariantList> copies;
+    };
+    const QString shortcuts = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
+    const QString requests = QStringLiteral("org.freedesktop.portal.Request");
+    const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+    const std::vector<QVariantList> activations = {{portal->session, id, when, none},
+                                                   {session, 7, when, none},
+                                                   {session, id, QString("1"), none},
+                                                   {session, id, when, 7},
+                                                   {session, id},
+                                                   {session, id, when, none, QString("x")}};
+    const std::vector<QVariantList> responses = {
+        {QString("0"), QVariantMap{{"shortcuts", nothingBound}}},
+        {none, none}, // a map where Qt's typed reading wants a number
+        {uint(0), 7},
+        {uint(0)},
+        {uint(0), QVariantMap{{"shortcuts", nothingBound}}, 7}};
+    const Kind kinds[] = {
+        {"hot_keys portal Activated", portalPath, shortcuts, "Activated", activations},
+        {"hot_keys portal Deactivated", portalPath, shortcuts, "Deactivated", activations},
+        {"hot_keys portal CreateSession response", request(1), requests, "Response", responses},
+        {"hot_keys portal BindShortcuts response", request(2), requests, "Response", responses},
+    };
+    for (const Kind& kind : kinds) {
+        for (const QVariantList& copy : kind.copies) {
+            QDBusMessage signal = QDBusMessage::createSignal(kind.path, kind.interface, kind.member);
+            signal.setArguments(copy);
+            ASSERT_TRUE(desktopBus.send(signal)) << kind.what;
+        }
+        // Well-formed, from another connection.
+        QDBusMessage forged = QDBusMessage::createSignal(kind.path, kind.interface, kind.member);
+        forged.setArguments(kind.member == "Response"
+                                ? QVariantList{uint(0), QVariantMap{{"shortcuts", nothingBound}}}
+                                : QVariantList{session, id, when, none});
+        ASSERT_TRUE(stranger.send(forged));
+    }
+    stranger.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                 "org.freedesktop.DBus", "GetId")); // its signals are out
+
+    portal->activate(id, true); // after the portal's malformed signals on the same connection
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return !sink.events.empty(); }));
+    ASSERT_EQ(sink.events.size(), 1u) << "a malformed or foreign activation reached the sink";
+    EXPECT_EQ(sink.events[0].hotKeyId, (HotKeyId{7, 1}));
+    EXPECT_EQ(registrar->boundShortcutIDs(), QStringList{id}) << "a foreign answer replaced the binding";
+    for (const Kind& kind : kinds)
+        EXPECT_EQ(logCount(QString::fromLatin1(kind.what) + ": a signal from"), 1) << kind.what;
 }
 
 TEST_F(PortalHotKeys, WithoutThePortalHotKeysAreNotOffered) {

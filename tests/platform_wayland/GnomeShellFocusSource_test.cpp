@@ -66,10 +66,20 @@ TEST(GnomeShellFocusSource, FollowsTheExtensionsSignalsAndNoOneElses) {
     QDBusConnection forger = session.bus.connect(QStringLiteral("forger"));
     ASSERT_TRUE(forger.isConnected());
     sendChanged(QStringLiteral("forger"), QStringLiteral("evil.app"), 1);
+    // The extension's own connection with other types, one missing and one extra: no change, one line.
+    for (const QVariantList& arguments :
+         {QVariantList{7, 300u}, QVariantList{"evil.app", "300"}, QVariantList{"evil.app"},
+          QVariantList{"evil.app", 300u, "extra"}}) {
+        QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(GnomeShellFocusSource::objectPath),
+                                                         focusInterface, QStringLiteral("Changed"));
+        signal.setArguments(arguments);
+        QDBusConnection(QStringLiteral("desktop")).send(signal);
+    }
     sendChanged(QStringLiteral("desktop"), QStringLiteral("firefox"), 300);
     EVENTUALLY(source.current() && source.current()->appId == "firefox");
     EXPECT_EQ(source.current()->pid, 300);
-    EXPECT_EQ(changes, 1) << "a forged signal was taken";
+    EXPECT_EQ(changes, 1) << "a forged or malformed signal was taken";
+    EXPECT_EQ(logCount("GNOME Shell extension's Changed: a signal from"), 1);
 
     sendChanged(QStringLiteral("desktop"), QString(), 0); // no window focused
     EVENTUALLY(!source.current());

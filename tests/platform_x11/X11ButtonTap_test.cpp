@@ -2,6 +2,7 @@
 #include "platform/linux/X11ButtonTapClock.h"
 #include "platform/linux/X11MouseButtons.h"
 #include "platform/linux/X11MouseEventTaps.h"
+#include "platform/linux/X11SharedDisplay.h"
 #include "support/LogWatch.h"
 
 #include <QProcess>
@@ -12,6 +13,7 @@
 
 #include "support/X11TestClient.h"
 #include <X11/XKBlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
 using namespace velmora;
@@ -203,6 +205,99 @@ TEST_F(X11ButtonTapTest, AStuckMainThreadNeverLeavesThePointerFrozenNorAPressWit
     EXPECT_EQ(tap->grabbedButtons(), std::set<unsigned>{2});
 }
 
+// Raw motion wakes the tap's thread at every event: it is selected only while a held press has drags
+// to report, never for a press of a button with clicks alone, and let go of at the release.
+TEST_F(X11ButtonTapTest, RawMotionIsReadOnlyWhileAHeldPressNeedsItsDrags) {
+    InterceptedButtons buttons{false, {1, 2}};
+    buttons.handledModifiers[1] = {0}; // right: plain clicks only, swallowed on the tap's thread
+    buttons.swallowedModifiers[1] = {0};
+    buttons.withoutDrags = {1};
+    startTap(buttons, {2, 3});
+    const auto dragsOf = [&](MouseEventType type) {
+        return std::count_if(seen.begin(), seen.end(), [&](auto& e) { return e.type == type; });
+    };
+    movePointer(client->display(), 60, 60);
+    waitUntil([] { return false; }, 100ms);
+    EXPECT_FALSE(tap->readsMotion()) << "motion read with nothing held";
+
+    xdotool({"mousedown", "3"});
+    ASSERT_TRUE(sawType(MouseEventType::rightMouseDown));
+    movePointer(client->display(), 70, 75);
+    waitUntil([] { return false; }, 150ms);
+    EXPECT_FALSE(tap->readsMotion()) << "motion read for a held press of clicks alone";
+    EXPECT_EQ(dragsOf(MouseEventType::rightMouseDragged), 0);
+    xdotool({"mouseup", "3"});
+    ASSERT_TRUE(sawType(MouseEventType::rightMouseUp));
+
+    xdotool({"mousedown", "2"});
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseDown));
+    EXPECT_TRUE(waitUntil([&] { return tap->readsMotion(); })) << "a held swipe button reads no motion";
+    movePointer(client->display(), 90, 95);
+    EXPECT_TRUE(waitUntil([&] {
+        return std::any_of(seen.begin(), seen.end(), [](auto& e) {
+            return e.type == MouseEventType::otherMouseDragged && e.location == QPointF(90, 95);
+        });
+    }));
+    xdotool({"mouseup", "2"});
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseUp));
+    EXPECT_TRUE(waitUntil([&] { return !tap->readsMotion(); })) << "motion still read after the release";
+    const auto drags = dragsOf(MouseEventType::otherMouseDragged);
+    movePointer(client->display(), 40, 45);
+    waitUntil([] { return false; }, 150ms);
+    EXPECT_EQ(dragsOf(MouseEventType::otherMouseDragged), drags) << "a drag after the release";
+    client->drain(100ms);
+}
+
+// The pointer moves while the press is still being decided, before the tap reads motion: the press is
+// dragged all the same, to where the pointer went (a long press must not fire after a drag).
+TEST_F(X11ButtonTapTest, AMoveMadeBeforeMotionIsReadStillDragsThePress) {
+    startTap({false, {2}}, {2});
+    onEvent = [&](const MouseEvent& event) {
+        if (event.type == MouseEventType::otherMouseDown) movePointer(client->display(), 110, 120);
+    };
+    xdotool({"mousedown", "2"});
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseDown));
+    onEvent = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+        return std::any_of(seen.begin(), seen.end(), [](auto& e) {
+            return e.type == MouseEventType::otherMouseDragged && e.location == QPointF(110, 120);
+        });
+    })) << "the move made while the press was decided was lost";
+    xdotool({"mouseup", "2"});
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseUp));
+
+    // Held without moving: no drag is made up.
+    seen.clear();
+    xdotool({"mousedown", "2"});
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseDown));
+    ASSERT_TRUE(waitUntil([&] { return tap->readsMotion(); }));
+    waitUntil([] { return false; }, 100ms);
+    xdotool({"mouseup", "2"});
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseUp));
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [](auto& e) { return e.type == MouseEventType::otherMouseDragged; }),
+              0);
+    client->drain(100ms);
+}
+
+namespace {
+
+// Whether this process's shared connection has raw motion selected on the root window (the server's
+// answer, not our record of it).
+bool sharedConnectionSelectsRawMotion() {
+    Display* display = X11SharedDisplay::acquire()->get();
+    int count = 0;
+    XIEventMask* masks = XIGetSelectedEvents(display, DefaultRootWindow(display), &count);
+    bool selected = false;
+    for (int i = 0; masks && i < count; ++i)
+        selected =
+            selected || (masks[i].mask_len > XI_RawMotion / 8 && XIMaskIsSet(masks[i].mask, XI_RawMotion));
+    if (masks) XFree(masks);
+    return selected;
+}
+
+} // namespace
+
 TEST_F(X11ButtonTapTest, TheMovementTapReportsMotionWhileEnabled) {
     std::vector<MouseEvent> moves;
     auto movement = taps->createTap({kMovementTapEventMask, EventTapPlacement::headInsert, true},
@@ -215,13 +310,18 @@ TEST_F(X11ButtonTapTest, TheMovementTapReportsMotionWhileEnabled) {
     ASSERT_TRUE(waitUntil([&] { return !moves.empty() && moves.back().location == QPointF(120, 130); }));
     EXPECT_EQ(moves.back().type, MouseEventType::mouseMoved);
     EXPECT_EQ(taps->pointerLocation(), QPointF(120, 130));
+    EXPECT_TRUE(sharedConnectionSelectsRawMotion());
     movement->setEnabled(false);
+    EXPECT_FALSE(sharedConnectionSelectsRawMotion()) << "a disabled movement tap is still sent motion";
     const std::size_t before = moves.size();
     movePointer(client->display(), 20, 30);
     waitUntil([] { return false; }, 150ms);
     EXPECT_EQ(moves.size(), before);
-    // Enabled again (the next swipe): motion is reported again.
+    // Enabled again (the next swipe): motion is reported again, and where the pointer went meanwhile
+    // at once.
     movement->setEnabled(true);
+    EXPECT_TRUE(sharedConnectionSelectsRawMotion());
+    EXPECT_TRUE(waitUntil([&] { return !moves.empty() && moves.back().location == QPointF(20, 30); }));
     movePointer(client->display(), 60, 70);
     EXPECT_TRUE(waitUntil([&] { return !moves.empty() && moves.back().location == QPointF(60, 70); }));
 }

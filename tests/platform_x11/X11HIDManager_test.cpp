@@ -193,6 +193,8 @@ TEST(X11RawButtonRelay, DeliversOnTheMainThreadByDeviceFromOnePublisher) {
     relay.subscribe(6, [&](const X11RawButton&) { ADD_FAILURE() << "another device's listener"; });
 
     EXPECT_TRUE(relay.publish(&first, {4, 2, true, 1.0}));
+    EXPECT_FALSE(relay.publish(&first, {5, 2, true, 1.0}))
+        << "a device nobody listens to woke the main thread";
     EXPECT_FALSE(relay.publish(&second, {4, 3, true, 1.0})) << "a second tap must not double the values";
     EXPECT_TRUE(relay.publish(&first, {4, 2, false, 1.1}));
     EXPECT_TRUE(seen.empty()) << "delivered later, on the main thread";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
@@ -31,6 +32,9 @@ public:
     bool isHostRegistered() const { return true; }
     int protocolVersion() const { return 0; }
     QStringList registeredItems() const { return items_; }
+
+    // Sends a signal from the watcher's own connection, as the panel's watcher would.
+    bool sendSignal(const QDBusMessage& signal) { return bus_ && bus_->send(signal); }
 
     // The id of the menu entry with that label, after asking the item to refresh its menu.
     std::optional<int> menuEntry(const QString& label);

@@ -60,6 +60,10 @@ QString PrivateXServer::takeErrorOutput() {
     return QString::fromLocal8Bit(process_->readAllStandardError());
 }
 
+qint64 PrivateXServer::processId() const {
+    return process_ ? process_->processId() : 0;
+}
+
 PrivateXServer::~PrivateXServer() {
     if (!ok()) return;
     qputenv("DISPLAY", previous_);

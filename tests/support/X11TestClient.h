@@ -26,6 +26,8 @@ public:
     QString problem() const { return problem_; }
     // What Xvfb wrote to its error output since the last call.
     QString takeErrorOutput();
+    // The server's process (0 when it did not start), so a benchmark can read what it costs.
+    qint64 processId() const;
 
 private:
     std::unique_ptr<QProcess> process_;

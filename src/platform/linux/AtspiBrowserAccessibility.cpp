@@ -68,8 +68,8 @@ std::vector<AccessibleElement> childrenOn(const QDBusConnection& bus, const Acce
 class AtspiEventRelay : public QObject {
     Q_OBJECT
 public:
-    explicit AtspiEventRelay(BrowserAccessibility::NotificationHandler handler)
-        : handler_(std::move(handler)) {}
+    AtspiEventRelay(QString application, BrowserAccessibility::NotificationHandler handler)
+        : application_(std::move(application)), handler_(std::move(handler)) {}
 
 public slots:
     void onEvent(const QDBusMessage& message) {
@@ -77,7 +77,15 @@ public slots:
             if (message.interface() != QLatin1String(kind.interface) ||
                 message.member() != QLatin1String(kind.member))
                 continue;
-            const QString detail = message.arguments().value(0).toString();
+            const QString what = QStringLiteral("AT-SPI %1 event").arg(QLatin1String(kind.registryName));
+            if (!checkedDBusSender(message, application_, what)) return;
+            // Events carry (detail, two numbers, a value, properties); older AT-SPI sent the sender's
+            // reference last instead.
+            const char* signature =
+                message.signature() == QLatin1String("siiv(so)") ? "siiv(so)" : "siiva{sv}";
+            const auto arguments = checkedDBusArguments(message, signature, what);
+            if (!arguments) return;
+            const QString detail = arguments->at(0).toString();
             // Object events carry their kind in the detail: only focus and name changes count.
             if (QLatin1String(kind.member) == QLatin1String("StateChanged") &&
                 detail != QLatin1String("focused"))
@@ -91,6 +99,7 @@ public slots:
     }
 
 private:
+    QString application_; // the observed application's unique name
     BrowserAccessibility::NotificationHandler handler_;
 };
 
@@ -151,7 +160,7 @@ int AtspiBrowserAccessibility::observe(std::int64_t pid, NotificationHandler han
     }
     const auto application = applicationOf(pid);
     if (!application) return statusNoApplication;
-    relay_ = std::make_unique<AtspiEventRelay>(std::move(handler));
+    relay_ = std::make_unique<AtspiEventRelay>(*application, std::move(handler));
     observedApplication_ = *application;
     for (const EventKind& kind : kEvents) {
         call(*bus, atspi::registryService, QStringLiteral("/org/a11y/atspi/registry"),

@@ -132,6 +132,7 @@ bool BluezDeviceDirectory::applyRead(const QDBusMessage& reply) {
     const bool answered = objects.has_value();
     read_ = answered;
     if (answered) {
+        owner_ = reply.service();
         objects_ = qdbus_cast<BluezManagedObjects>(*objects);
         backOffDelay_ = firstReadBackOff;
     } else {
@@ -171,15 +172,20 @@ void BluezDeviceDirectory::notify() {
     if (handler) handler();
 }
 
+// The bus delivers BlueZ's signals from the current owner of its name only: another sender than the one
+// read is a restarted BlueZ, whose objects are read anew.
+bool BluezDeviceDirectory::appliesToTheRead(const QDBusMessage& message) {
+    if (read_ && message.service() == owner_) return true;
+    requestRead();
+    return false;
+}
+
 void BluezDeviceDirectory::propertiesChanged(const QDBusMessage& message) {
     const auto checked =
         checkedDBusArguments(message, "sa{sv}as", QStringLiteral("🖱️ [BLE] BlueZ PropertiesChanged"));
     if (!checked) return;
     const QList<QVariant>& arguments = *checked;
-    if (!read_) {
-        requestRead();
-        return;
-    }
+    if (!appliesToTheRead(message)) return;
     const QDBusObjectPath path(message.path());
     auto object = objects_.find(path);
     // A change of an object never announced: read everything once rather than guess.
@@ -202,10 +208,7 @@ void BluezDeviceDirectory::interfacesAdded(const QDBusMessage& message) {
         checkedDBusArguments(message, "oa{sa{sv}}", QStringLiteral("🖱️ [BLE] BlueZ InterfacesAdded"));
     if (!checked) return;
     const QList<QVariant>& arguments = *checked;
-    if (!read_) {
-        requestRead();
-        return;
-    }
+    if (!appliesToTheRead(message)) return;
     const auto path = qdbus_cast<QDBusObjectPath>(arguments.at(0));
     const auto added = qdbus_cast<BluezInterfaces>(arguments.at(1));
     BluezInterfaces& interfaces = objects_[path];
@@ -217,7 +220,7 @@ void BluezDeviceDirectory::interfacesAdded(const QDBusMessage& message) {
 void BluezDeviceDirectory::interfacesRemoved(const QDBusMessage& message) {
     const auto checked =
         checkedDBusArguments(message, "oas", QStringLiteral("🖱️ [BLE] BlueZ InterfacesRemoved"));
-    if (!checked) return;
+    if (!checked || !appliesToTheRead(message)) return;
     const QList<QVariant>& arguments = *checked;
     const auto path = qdbus_cast<QDBusObjectPath>(arguments.at(0));
     auto object = objects_.find(path);

@@ -73,11 +73,14 @@ private:
     // Applies a full read's answer (none: the view is dropped); true when the view changed.
     bool applyRead(const QDBusMessage& reply);
     void backOff();
+    // Whether a change applies to what was read; otherwise a fresh read is asked for.
+    bool appliesToTheRead(const QDBusMessage& message);
 
     QDBusConnection bus_;
     Scheduler& scheduler_;
     BluezManagedObjects objects_; // main thread only
     bool read_ = false;
+    QString owner_; // the unique name whose objects were read: changes apply only from it
     bool firstReadTried_ = false;
     QDBusPendingCallWatcher* pendingRead_ = nullptr;
     TimerId backOffTimer_ = 0;

@@ -158,6 +158,27 @@ bool checkedDBusObjectReference(const QString& service, const QString& path, con
     return false;
 }
 
+bool checkedDBusSender(const QDBusMessage& message, const QString& sender, const QString& what) {
+    if (!sender.isEmpty() && message.service() == sender) return true;
+    if (firstReportOf(QStringLiteral("sender:") + what))
+        logError(QStringLiteral("%1: a signal from %2, not from %3, is ignored")
+                     .arg(what, message.service().left(300),
+                          sender.isEmpty() ? QStringLiteral("(unknown)") : sender));
+    return false;
+}
+
+QString dbusOwnerOf(const QDBusConnection& bus, const QString& service) {
+    if (!bus.isConnected()) return {};
+    QDBusMessage question = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    question.setArguments({service});
+    constexpr int busCallTimeoutMs = 1000;
+    const QDBusMessage answer = bus.call(question, QDBus::Block, busCallTimeoutMs);
+    const auto owner = checkedDBusReply(answer, "s", QStringLiteral("the bus's GetNameOwner"));
+    return owner ? owner->toString() : QString();
+}
+
 void reportUnexpectedDBusTypes(const QString& what, const QString& expected, const QString& received) {
     if (!firstReportOf(what)) return;
     logError(QStringLiteral("%1: the service answered with D-Bus types \"%2\" where \"%3\" belongs; "
@@ -170,7 +191,13 @@ std::optional<QVariantList> checkedDBusArguments(const QDBusMessage& message, co
     if (message.type() != QDBusMessage::ReplyMessage && message.type() != QDBusMessage::SignalMessage)
         return std::nullopt;
     if (message.signature() != QLatin1String(signature)) {
-        reportUnexpectedDBusTypes(what, QLatin1String(signature), message.signature());
+        if (message.type() == QDBusMessage::ReplyMessage)
+            reportUnexpectedDBusTypes(what, QLatin1String(signature), message.signature());
+        else if (firstReportOf(what))
+            logError(QStringLiteral("%1: a signal from %2 came with D-Bus types \"%3\" where \"%4\" belongs; "
+                                    "it is ignored")
+                         .arg(what, message.service().left(300), message.signature().left(300),
+                              QLatin1String(signature)));
         return std::nullopt;
     }
     return message.arguments();

@@ -57,6 +57,15 @@ std::optional<QVariant> checkedDBusReply(const QDBusMessage& message, const char
 // A value (variants unwrapped) whose signature is `signature`, else nothing and a report.
 std::optional<QVariant> checkedDBusValue(const QVariant& value, const char* signature, const QString& what);
 
+// Whether a signal came from `sender` (a unique name, or "org.freedesktop.DBus" for the bus itself).
+// Any client may send a signal with any path and interface; one from another sender is logged once per
+// `what` and is to be dropped.
+bool checkedDBusSender(const QDBusMessage& message, const QString& sender, const QString& what);
+
+// The unique name owning `service` now, asked of the bus (a blocking call to the bus daemon, which
+// answers at once; bounded all the same); empty when nobody owns it.
+QString dbusOwnerOf(const QDBusConnection& bus, const QString& service);
+
 // Names as the D-Bus rules allow them. libdbus aborts the process when a message is addressed
 // to anything else, and Qt's own check lets some through (a one-element name such as "anthy"), so a
 // name or path another program handed over is checked here before any call uses it.

@@ -1,6 +1,7 @@
 #include "platform/linux/DBusChangeNotice.h"
 
 #include "core/AppLog.h"
+#include "platform/linux/DBusCall.h"
 
 namespace velmora {
 
@@ -13,8 +14,10 @@ DBusChangeNotice::DBusChangeNotice(QDBusConnection bus, QString service, std::fu
 
 DBusChangeNotice::~DBusChangeNotice() = default;
 
-bool DBusChangeNotice::listen(const QString& path, const QString& interface, const QString& name) {
-    const bool listening = bus_.connect(service_, path, interface, name, this, SLOT(notice()));
+bool DBusChangeNotice::listen(const QString& path, const QString& interface, const QString& name,
+                              const char* signature) {
+    signatures_.insert(interface + QLatin1Char('.') + name, QByteArray(signature));
+    const bool listening = bus_.connect(service_, path, interface, name, this, SLOT(signalled(QDBusMessage)));
     if (!listening)
         logError(QStringLiteral("input sources: cannot listen to ") + interface + QLatin1Char('.') + name +
                  QStringLiteral(" of ") + service_);
@@ -25,7 +28,7 @@ bool DBusChangeNotice::listenToSettings(const QString& path, const QString& inte
                                         const QString& settingsNamespace) {
     settingsNamespace_ = settingsNamespace;
     const bool listening = bus_.connect(service_, path, interface, QStringLiteral("SettingChanged"), this,
-                                        SLOT(settingChanged(QString, QString, QDBusVariant)));
+                                        SLOT(settingChanged(QDBusMessage)));
     if (!listening) logError(QStringLiteral("input sources: cannot listen to the settings of ") + service_);
     return listening;
 }
@@ -34,10 +37,23 @@ void DBusChangeNotice::notice() {
     if (notify_) notify_();
 }
 
-void DBusChangeNotice::settingChanged(const QString& settingsNamespace, const QString& key,
-                                      const QDBusVariant&) {
-    (void)key;
-    if (settingsNamespace == settingsNamespace_) notice();
+bool DBusChangeNotice::fromService(const QDBusMessage& message, const char* signature) {
+    const QString what =
+        QStringLiteral("input sources: %1 %2.%3").arg(service_, message.interface(), message.member());
+    // Matched to the service's owner already; asked again here, when a change is rare.
+    return checkedDBusSender(message, dbusOwnerOf(bus_, service_), what) &&
+           checkedDBusArguments(message, signature, what).has_value();
+}
+
+void DBusChangeNotice::signalled(const QDBusMessage& message) {
+    const auto signature = signatures_.constFind(message.interface() + QLatin1Char('.') + message.member());
+    if (signature == signatures_.constEnd() || !fromService(message, signature->constData())) return;
+    notice();
+}
+
+void DBusChangeNotice::settingChanged(const QDBusMessage& message) {
+    if (!fromService(message, "ssv")) return;
+    if (message.arguments().at(0).toString() == settingsNamespace_) notice();
 }
 
 } // namespace velmora

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusServiceWatcher>
-#include <QDBusVariant>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -20,19 +22,24 @@ public:
     DBusChangeNotice(QDBusConnection bus, QString service, std::function<void()> notify);
     ~DBusChangeNotice() override;
 
-    // Listens to the signal `name`; false when the bus refused the match.
-    bool listen(const QString& path, const QString& interface, const QString& name);
+    // Listens to the signal `name`, which carries `signature`; false when the bus refused the match.
+    bool listen(const QString& path, const QString& interface, const QString& name, const char* signature);
     // Listens to the settings portal's SettingChanged for one settings namespace only.
     bool listenToSettings(const QString& path, const QString& interface, const QString& settingsNamespace);
 
 public slots:
     void notice();
-    void settingChanged(const QString& settingsNamespace, const QString& key, const QDBusVariant& value);
+    void signalled(const QDBusMessage& message);
+    void settingChanged(const QDBusMessage& message);
 
 private:
+    // Whether the message came from the service's owner now, and carries the signature its kind has.
+    bool fromService(const QDBusMessage& message, const char* signature);
+
     QDBusConnection bus_;
     QString service_;
     QString settingsNamespace_;
+    QHash<QString, QByteArray> signatures_; // by signal name
     std::function<void()> notify_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
 };

@@ -74,13 +74,16 @@ void GnomeShellFocusSource::attach() {
         return;
     }
     current_ = *window;
+    extension_ = reply.service();
     state_ = State::waiting; // so the change below is announced even when the problem text is the same
     setState(State::working, {});
 }
 
 void GnomeShellFocusSource::onChanged(const QDBusMessage& message) {
     if (state_ != State::working) return;
-    const auto window = read(message, QStringLiteral("GNOME Shell extension's Changed"));
+    const QString what = QStringLiteral("GNOME Shell extension's Changed");
+    if (!checkedDBusSender(message, extension_, what)) return;
+    const auto window = read(message, what);
     if (!window || *window == current_) return;
     current_ = *window;
     notifyChanged();

@@ -47,6 +47,7 @@ private:
     State state_ = State::waiting;
     QString problem_;
     std::optional<FrontmostWindow> current_;
+    QString extension_; // the unique name that answered Get: only it announces changes
 };
 
 } // namespace velmora

@@ -244,7 +244,7 @@ void IBusInputSourceSelector::observeSourcesChanged(std::function<void()> observ
     notice_.reset();
     if (!observer) return;
     notice_ = std::make_unique<DBusChangeNotice>(bus_, QString::fromLatin1(service), std::move(observer));
-    notice_->listen(kIBusPath, kIBusInterface, QStringLiteral("GlobalEngineChanged"));
+    notice_->listen(kIBusPath, kIBusInterface, QStringLiteral("GlobalEngineChanged"), "s");
 }
 
 } // namespace velmora

@@ -102,8 +102,8 @@ void KdeInputSourceSelector::observeSourcesChanged(std::function<void()> observe
     notice_.reset();
     if (!observer) return;
     notice_ = std::make_unique<DBusChangeNotice>(bus_, QString::fromLatin1(service), std::move(observer));
-    notice_->listen(kKdePath, kKdeInterface, QStringLiteral("layoutChanged"));
-    notice_->listen(kKdePath, kKdeInterface, QStringLiteral("layoutListChanged"));
+    notice_->listen(kKdePath, kKdeInterface, QStringLiteral("layoutChanged"), "u");
+    notice_->listen(kKdePath, kKdeInterface, QStringLiteral("layoutListChanged"), "");
 }
 
 } // namespace velmora

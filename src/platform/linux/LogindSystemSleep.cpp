@@ -1,16 +1,21 @@
 #include "platform/linux/LogindSystemSleep.h"
 
+#include "platform/linux/DBusCall.h"
+
 #include <QDBusError>
 
 namespace velmora {
 
-LogindSystemSleep::LogindSystemSleep(QDBusConnection bus, QObject* parent) : SystemSleep(parent) {
+namespace {
+const QString login1 = QStringLiteral("org.freedesktop.login1");
+} // namespace
+
+LogindSystemSleep::LogindSystemSleep(QDBusConnection bus, QObject* parent) : SystemSleep(parent), bus_(bus) {
     if (!bus.isConnected()) {
         unsupportedReason_ = QStringLiteral("no system D-Bus: ") + bus.lastError().message();
-    } else if (!bus.connect(QStringLiteral("org.freedesktop.login1"),
-                            QStringLiteral("/org/freedesktop/login1"),
+    } else if (!bus.connect(login1, QStringLiteral("/org/freedesktop/login1"),
                             QStringLiteral("org.freedesktop.login1.Manager"),
-                            QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)))) {
+                            QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(QDBusMessage)))) {
         unsupportedReason_ =
             QStringLiteral("cannot watch logind's PrepareForSleep: ") + bus.lastError().message();
     }
@@ -21,8 +26,13 @@ bool LogindSystemSleep::isSupported(QString* reason) const {
     return unsupportedReason_.isEmpty();
 }
 
-void LogindSystemSleep::prepareForSleep(bool start) {
-    if (start)
+void LogindSystemSleep::prepareForSleep(const QDBusMessage& message) {
+    const QString what = QStringLiteral("logind PrepareForSleep");
+    // Matched to logind's owner already; asked again here, as sleep is rare.
+    if (!checkedDBusSender(message, dbusOwnerOf(bus_, login1), what)) return;
+    const auto arguments = checkedDBusArguments(message, "b", what);
+    if (!arguments) return;
+    if (arguments->at(0).toBool())
         emit willSleep();
     else
         emit didWake();

@@ -3,6 +3,7 @@
 #include "platform/SystemSleep.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 
 namespace velmora {
 
@@ -16,9 +17,10 @@ public:
     bool isSupported(QString* reason = nullptr) const override;
 
 private slots:
-    void prepareForSleep(bool start);
+    void prepareForSleep(const QDBusMessage& message);
 
 private:
+    QDBusConnection bus_;
     QString unsupportedReason_;
 };
 

@@ -136,9 +136,10 @@ void PortalHotKeyRegistrar::scheduleBind() {
 void PortalHotKeyRegistrar::createSession() {
     if (creatingSession_) return;
     creatingSession_ = true;
+    portal_ = dbusOwnerOf(bus_, QLatin1String(service));
     const QString token = QStringLiteral("velmora_%1").arg(nextToken_++);
     bus_.connect(QLatin1String(service), requestPath(token), QStringLiteral("org.freedesktop.portal.Request"),
-                 QStringLiteral("Response"), this, SLOT(onSessionResponse(uint, QVariantMap)));
+                 QStringLiteral("Response"), this, SLOT(onSessionResponse(QDBusMessage)));
     QDBusMessage call =
         QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(path), QLatin1String(interface),
                                        QStringLiteral("CreateSession"));
@@ -158,8 +159,22 @@ void PortalHotKeyRegistrar::watchCall(const QDBusPendingCall& call, const QStrin
     });
 }
 
-void PortalHotKeyRegistrar::onSessionResponse(uint response, const QVariantMap& results) {
-    creatingSession_ = false;
+// A request's Response carries (response code, results); anything else from the portal is no answer.
+std::optional<std::pair<uint, QVariantMap>> PortalHotKeyRegistrar::readResponse(const QDBusMessage& message,
+                                                                                const QString& what) const {
+    if (!checkedDBusSender(message, portal_, what)) return std::nullopt;
+    const auto arguments = checkedDBusArguments(message, "ua{sv}", what);
+    if (!arguments) return std::nullopt;
+    return std::pair(arguments->at(0).toUInt(), qdbus_cast<QVariantMap>(arguments->at(1)));
+}
+
+void PortalHotKeyRegistrar::onSessionResponse(const QDBusMessage& message) {
+    const QString what = QStringLiteral("hot_keys portal CreateSession response");
+    if (!checkedDBusSender(message, portal_, what)) return;
+    creatingSession_ = false; // a malformed answer is a refusal: the next change asks again
+    const auto answer = readResponse(message, what);
+    if (!answer) return;
+    const auto& [response, results] = *answer;
     const QVariant handle = results.value(QStringLiteral("session_handle"));
     session_ = handle.canConvert<QDBusObjectPath>() && handle.userType() == qMetaTypeId<QDBusObjectPath>()
                    ? handle.value<QDBusObjectPath>().path()
@@ -180,7 +195,7 @@ void PortalHotKeyRegistrar::bind() {
                                           {QStringLiteral("preferred_trigger"), entry.trigger}}});
     const QString token = QStringLiteral("velmora_%1").arg(nextToken_++);
     bus_.connect(QLatin1String(service), requestPath(token), QStringLiteral("org.freedesktop.portal.Request"),
-                 QStringLiteral("Response"), this, SLOT(onBindResponse(uint, QVariantMap)));
+                 QStringLiteral("Response"), this, SLOT(onBindResponse(QDBusMessage)));
     QDBusMessage call =
         QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(path), QLatin1String(interface),
                                        QStringLiteral("BindShortcuts"));
@@ -195,7 +210,10 @@ std::optional<bool> PortalHotKeyRegistrar::isBoundByDesktop(HotKeyId id) const {
     return bound_.contains(key);
 }
 
-void PortalHotKeyRegistrar::onBindResponse(uint response, const QVariantMap& results) {
+void PortalHotKeyRegistrar::onBindResponse(const QDBusMessage& message) {
+    const auto answer = readResponse(message, QStringLiteral("hot_keys portal BindShortcuts response"));
+    if (!answer) return;
+    const auto& [response, results] = *answer;
     bound_.clear();
     answered_ = true;
     // Whatever the answer, those who show it hear of it once it is recorded.
@@ -227,14 +245,14 @@ void PortalHotKeyRegistrar::onDeactivated(const QDBusMessage& message) {
 
 // Activated and Deactivated carry (session handle, shortcut id, timestamp, options).
 void PortalHotKeyRegistrar::deliver(const QDBusMessage& message, KeyEventPhase phase) {
-    const QVariantList arguments = message.arguments();
-    if (arguments.size() < 2) return;
-    const QVariant handle = arguments[0];
-    const QString session = handle.userType() == qMetaTypeId<QDBusObjectPath>()
-                                ? handle.value<QDBusObjectPath>().path()
-                                : handle.toString();
+    const QString what = phase == KeyEventPhase::Down ? QStringLiteral("hot_keys portal Activated")
+                                                      : QStringLiteral("hot_keys portal Deactivated");
+    if (!checkedDBusSender(message, portal_, what)) return;
+    const auto arguments = checkedDBusArguments(message, "osta{sv}", what);
+    if (!arguments) return;
+    const QString session = arguments->at(0).value<QDBusObjectPath>().path();
     if (session.isEmpty() || session != session_) return;
-    const auto it = entries_.find(arguments[1].toString());
+    const auto it = entries_.find(arguments->at(1).toString());
     if (it == entries_.end() || !sink_ || !deliverHotKeys_) return;
     sink_->handleHotKeyEvent({it->second.id, phase});
 }

@@ -11,6 +11,8 @@
 #include <QVariantMap>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -60,8 +62,8 @@ public:
     }
 
 private slots:
-    void onSessionResponse(uint response, const QVariantMap& results);
-    void onBindResponse(uint response, const QVariantMap& results);
+    void onSessionResponse(const QDBusMessage& message);
+    void onBindResponse(const QDBusMessage& message);
     void onActivated(const QDBusMessage& message);
     void onDeactivated(const QDBusMessage& message);
 
@@ -73,6 +75,8 @@ private:
     };
     static QString shortcutID(HotKeyId id);
     QString requestPath(const QString& token) const;
+    std::optional<std::pair<uint, QVariantMap>> readResponse(const QDBusMessage& message,
+                                                             const QString& what) const;
     void scheduleBind();
     void createSession();
     void bind();
@@ -84,6 +88,8 @@ private:
     HotKeyEventSink* sink_ = nullptr;
     bool deliverHotKeys_ = true;
     QString session_;
+    // The portal's unique name when the session was asked for: its answers and activations come from it.
+    QString portal_;
     bool creatingSession_ = false;
     bool bindScheduled_ = false;
     int nextToken_ = 1;

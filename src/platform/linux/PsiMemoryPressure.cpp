@@ -49,18 +49,44 @@ QString errnoText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// What only windows draw with, what reading the assistant's key from the Secret Service loads (the
-// settings window and the panel read it), and the OpenGL stack Qt's Wayland plugin loads where it draws
-// window frames itself (only to set up; the windows draw in software). The input and background services
-// never read these.
+// What only windows draw with (text is shaped, rasterised and found through fontconfig's caches, and
+// pictures decoded, only for them), what reading the assistant's key from the Secret Service loads (the
+// settings window and the panel read it), what only the assistant's and the account's requests run on
+// (Qt Network and the Kerberos, proxy and keychain libraries it brings), and the OpenGL stack Qt's Wayland
+// plugin loads where it draws window frames itself (only to set up; the windows draw in software). The input
+// and background services never read these.
 bool isWindowOnlyFile(QByteArrayView path) {
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArrayView name = path.sliced(slash + 1);
-    for (const char* library : {"libQt6Widgets.so", "libQt6Svg.so", "libQt6SvgWidgets.so", "libcmark-gfm",
-                                "libsecret-1.so", "libgio-2.0.so", "libgobject-2.0.so", "libgcrypt.so",
-                                "libQt6OpenGL.so", "libQt6WaylandEglClientHwIntegration.so", "libEGL_mesa.so",
-                                "libglapi.so", "libgallium", "libLLVM", "libz3.so"})
+    for (const char* library : {"libQt6Widgets.so",
+                                "libQt6Svg.so",
+                                "libQt6SvgWidgets.so",
+                                "libcmark-gfm",
+                                "libsecret-1.so",
+                                "libgio-2.0.so",
+                                "libgobject-2.0.so",
+                                "libgcrypt.so",
+                                "libQt6OpenGL.so",
+                                "libQt6WaylandEglClientHwIntegration.so",
+                                "libEGL_mesa.so",
+                                "libglapi.so",
+                                "libgallium",
+                                "libLLVM",
+                                "libz3.so",
+                                "libharfbuzz.so",
+                                "libfreetype.so",
+                                "libfontconfig.so",
+                                "libpng16.so",
+                                "libQt6Network.so",
+                                "libQCoro6Network.so",
+                                "libkrb5.so",
+                                "libkrb5support.so",
+                                "libgssapi_krb5.so",
+                                "libk5crypto.so",
+                                "libproxy.so",
+                                "libqt6keychain.so"})
         if (name.startsWith(library)) return true;
+    if (path.contains("/fontconfig/") && name.contains(".cache-")) return true;
     if (name.endsWith("_dri.so")) return true;
     for (const char* pluginFolder :
          {"/imageformats/", "/iconengines/", "/wayland-graphics-integration-client/"})

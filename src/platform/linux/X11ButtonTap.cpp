@@ -80,11 +80,11 @@ struct PendingWheelAnswer {
     bool abandoned = false;
 };
 
-bool selectRawEvents(Display* display, int& opcode) {
-    opcode = x11XInput(display).opcode;
-    if (!opcode) return false;
+// Raw buttons always; raw motion only while a held press needs its drags: each motion event wakes
+// the thread that reads it, and the server writes one to each client that selects it.
+bool selectRawEvents(Display* display, bool motion) {
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawMotion);
+    if (motion) XISetMask(bits, XI_RawMotion);
     XISetMask(bits, XI_RawButtonPress);
     XISetMask(bits, XI_RawButtonRelease);
     XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
@@ -117,7 +117,8 @@ bool X11ButtonTap::attach() {
     if (thread_.joinable()) return true;
     display_ = openX11Display(displayName_);
     if (!display_) return false;
-    if (!selectRawEvents(display_.get(), xiOpcode_)) {
+    xiOpcode_ = x11XInput(display_.get()).opcode;
+    if (!xiOpcode_ || !selectRawEvents(display_.get(), false)) {
         logError(QStringLiteral("x11_button_tap_failed reason=no_xinput2"));
         return false;
     }
@@ -214,6 +215,7 @@ void X11ButtonTap::run() {
         performReplays();
         flushEarlyUps();
         letGoOfWheelGrab();
+        syncMotion();
         if (XPending(display)) continue; // the replays' requests read replies, and events with them
         int timeout = refused ? grabRetryMs : -1;
         if (!earlyUps_.empty()) timeout = int(x11EarlyUpWait.count());
@@ -411,8 +413,12 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
         if (frozen) return;
         const auto device = rawPressDevice_.find(xButton);
         if (!releasedAt)
-            held_[xButton] = {down.buttonNumber, false, device == rawPressDevice_.end() ? -1 : device->second,
-                              false, true};
+            held_[xButton] = {down.buttonNumber,
+                              false,
+                              device == rawPressDevice_.end() ? -1 : device->second,
+                              false,
+                              true,
+                              down.location.toPoint()};
         const std::uint64_t ups = upsRead_[xButton];
         std::lock_guard lock(mutex_);
         replayQueue_.push_back({down, ups});
@@ -421,7 +427,8 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
         XAllowEvents(display, ReplayPointer, time);
         XFlush(display);
         // Our press given back over a held one leaves that one as it is: the user's release ends it.
-        if (own && !releasedAt) held_.try_emplace(xButton, Held{button.value_or(0), true});
+        if (own && !releasedAt)
+            held_.try_emplace(xButton, Held{button.value_or(0), true, -1, false, false, {}});
         if (button && !own && !stop_)
             giveBack(
                 eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state, eventTime(time)));
@@ -469,8 +476,14 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
         return;
     }
     const auto device = rawPressDevice_.find(xButton);
-    held_[xButton] = {*button, false, device == rawPressDevice_.end() ? -1 : device->second};
-    held_[xButton].swallowed = *answer == TapDisposition::swallow || !frozen; // ours until its release
+    // The press stays ours until its release when swallowed, or taken by a grab that does not freeze.
+    held_[xButton] = {*button,
+                      false,
+                      device == rawPressDevice_.end() ? -1 : device->second,
+                      false,
+                      *answer == TapDisposition::swallow || !frozen,
+                      QPoint(x, y)};
+    syncMotion(); // at once: a drag made now must not wait for the rest of the batch
 }
 
 bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, double time) {
@@ -549,14 +562,45 @@ void X11ButtonTap::flushEarlyUps() {
     }
 }
 
-void X11ButtonTap::handleRawMotion(unsigned long serverTime) {
+const X11ButtonTap::Held* X11ButtonTap::draggedPress() const {
     const Held* dragging = nullptr;
     for (const auto& [xButton, held] : held_) // left before right before the others, as a drag reports
         if (!held.own && (!dragging || (held.button < dragging->button))) dragging = &held;
+    return dragging;
+}
+
+void X11ButtonTap::handleRawMotion(unsigned long serverTime) {
+    const Held* dragging = draggedPress();
     if (!dragging) return;
     const Pointer now = pointer();
     deliverLater(eventAt(mouseEventType(dragging->button, ButtonPhase::dragged), dragging->button, now.at.x(),
                          now.at.y(), now.state, eventTime(serverTime)));
+}
+
+bool X11ButtonTap::pressNeedsMotion() const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(held_.begin(), held_.end(), [this](const auto& entry) {
+        return !entry.second.own && !wanted_.withoutDrags.contains(entry.second.button);
+    });
+}
+
+void X11ButtonTap::syncMotion() {
+    const bool wanted = pressNeedsMotion();
+    if (wanted == readsMotion_) return;
+    Display* display = display_.get();
+    if (!selectRawEvents(display, wanted)) return;
+    readsMotion_ = wanted;
+    if (!wanted) {
+        XFlush(display);
+        return;
+    }
+    // Motion made between the press and this selection came as no event: the pointer, read after the
+    // selection took effect, tells whether the press was dragged meanwhile.
+    const Held* dragging = draggedPress();
+    const Pointer now = pointer();
+    if (!dragging || now.at == dragging->at) return;
+    deliverLater(eventAt(mouseEventType(dragging->button, ButtonPhase::dragged), dragging->button, now.at.x(),
+                         now.at.y(), now.state, Clock::system().uptime()));
 }
 
 void X11ButtonTap::performReplays(bool stopping) {

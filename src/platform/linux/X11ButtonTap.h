@@ -42,7 +42,9 @@ struct X11ButtonTapLink {
 // swallowed at once and reported afterwards: a slow main thread runs its action late. A button with only
 // such presses is grabbed for their modifier states alone and without freezing the pointer (see
 // ButtonGrab): a starved tap then holds back no other click. Drags and the release
-// of a press whose down was delivered come from XInput2 raw events, whatever happened to the grab. Every raw
+// of a press whose down was delivered come from XInput2 raw events, whatever happened to the grab; raw
+// motion is selected only while a held press needs drags (see syncMotion), so moving the pointer with
+// nothing held costs the program nothing. Every raw
 // button press and release of a device (ours excepted) also goes out through X11RawButtonRelay.
 // Events carry the server's time of the press (see X11ButtonTapClock), not the time they were read.
 //
@@ -95,6 +97,8 @@ public:
 
     // The X buttons grabbed right now (read from the tap thread's last reconcile), for tests.
     std::set<unsigned> grabbedButtons() const;
+    // Raw motion is selected on the tap's connection (only while a held press needs drags), for tests.
+    bool readsMotion() const { return readsMotion_; }
 
 private:
     bool isGrabbed(unsigned xButton) const {
@@ -125,6 +129,7 @@ private:
         int device = -1;        // the XInput2 device that pressed it, when known
         bool replayed = false;  // pressed again on its device for the application: holds no grab of ours
         bool swallowed = false; // the press keeps our pointer grab until its release
+        QPoint at;              // where it was pressed
     };
     struct QueuedReplay {
         MouseEvent event;
@@ -158,6 +163,11 @@ private:
     void handleRawRelease(unsigned xButton, unsigned long serverTime, bool own);
     void raisePriority();
     void handleRawMotion(unsigned long serverTime);
+    // The held press a drag is reported for; null when none.
+    const Held* draggedPress() const;
+    bool pressNeedsMotion() const;
+    // Selects raw motion while a held press needs drags, and lets go of it after.
+    void syncMotion();
     // Stopping: makes them all, waiting no longer than the bound for a press behind our grab.
     void performReplays(bool stopping = false);
     // Made later (kept queued) while another held-back press of ours holds the grab.
@@ -190,6 +200,7 @@ private:
     QByteArray displayName_;
 
     std::atomic<bool> enabled_{true};
+    std::atomic<bool> readsMotion_{false}; // written by the tap thread
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     InterceptedButtons wanted_;

@@ -89,8 +89,25 @@ bool X11MovementTap::attach() {
     }
     xiOpcode_ = display_->xinputOpcode();
     masks_ = readModifierMasks(display_->get());
-    listener_ = display_->listen([this](XEvent& event) { handleEvent(event); }, {0, {XI_RawMotion}});
+    if (enabled_) listen();
     return true;
+}
+
+void X11MovementTap::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!display_) return;
+    if (!enabled) {
+        listener_.reset(); // takes its selection back
+        return;
+    }
+    if (!listener_) listen();
+}
+
+void X11MovementTap::listen() {
+    listener_ = display_->listen([this](XEvent& event) { handleEvent(event); }, {0, {XI_RawMotion}});
+    // Motion made before the selection took effect came as no event: where the pointer is now is
+    // reported once.
+    moveReport_.request();
 }
 
 void X11MovementTap::handleEvent(const XEvent& event) {

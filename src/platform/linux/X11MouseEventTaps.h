@@ -45,18 +45,19 @@ private:
 };
 
 // Listen-only: every pointer motion while enabled, as mouseMoved, on the main thread, read from the
-// shared connection.
+// shared connection. Raw motion is selected only while enabled: a disabled tap is never woken.
 class X11MovementTap final : public MouseEventTap {
 public:
     X11MovementTap(MouseEventTaps::Callback callback, const QByteArray& displayName = {});
     ~X11MovementTap() override;
 
     bool attach() override;
-    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    void setEnabled(bool enabled) override;
     bool isEnabled() const override { return enabled_; }
     void setInterceptedButtons(const InterceptedButtons&) override {}
 
 private:
+    void listen();
     void handleEvent(const XEvent& event);
     void reportMove();
 

@@ -2,6 +2,7 @@
 
 #include "core_kit/MainThread.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,11 @@ bool X11RawButtonRelay::publish(const void* publisher, const X11RawButton& butto
     {
         std::lock_guard lock(mutex_);
         if (!publisher_) publisher_ = publisher;
-        if (publisher_ != publisher || entries_.empty()) return false;
+        // Nobody listens to this device: the main thread is not woken for it.
+        if (publisher_ != publisher || std::none_of(entries_.begin(), entries_.end(), [&](const auto& entry) {
+                return entry.second.deviceId == button.deviceId;
+            }))
+            return false;
     }
     postToMain([this, button] { dispatch(button); });
     return true;

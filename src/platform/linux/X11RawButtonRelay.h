@@ -31,7 +31,7 @@ public:
     Subscription subscribe(int deviceId, Listener listener);
     void unsubscribe(Subscription subscription);
 
-    // Any thread. False when another publisher holds the relay or nobody listens.
+    // Any thread. False when another publisher holds the relay or nobody listens to the device.
     bool publish(const void* publisher, const X11RawButton& button);
     void releasePublisher(const void* publisher);
 

@@ -86,7 +86,7 @@ QuickTestView::QuickTestView(HomeView& home, QWidget* parent) : QWidget(parent),
     input_ = new QPlainTextEdit();
     input_->setObjectName(QStringLiteral("quickTestInput"));
     input_->setAccessibleName(tr("Input"));
-    input_->setPlaceholderText(tr("Enter text to test..."));
+    input_->setPlaceholderText(tr("Enter text to test…"));
     input_->setFixedHeight(112);
     input_->setFont(SettingsFont::font(FontRole::body));
     styleTextArea(input_, 5, 3);
@@ -207,7 +207,7 @@ void QuickTestView::rebuildNotice() {
 
 void QuickTestView::rebuildPicker() {
     const std::optional<QyroActionChoice> selected = home_.library().choice(home_.state().selectedActionID);
-    const QString shown = selected ? selected->title : tr("Choose an action...");
+    const QString shown = selected ? selected->title : tr("Choose an action…");
     QString key = shown;
     const std::vector<QyroActionChoice> choices = home_.library().allChoices();
     for (const QyroActionChoice& choice : choices)

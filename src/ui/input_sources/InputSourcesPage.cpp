@@ -398,8 +398,11 @@ QWidget* InputSourcesPage::shortcutsList() {
         auto* name = new ThemedLabel(source.name, FontRole::rowTitle);
         name->setElidedSingleLine();
         textLayout->addWidget(name);
-        textLayout->addWidget(new ThemedLabel(tr("Switch directly to this input source"), FontRole::detail,
-                                              SystemColor::secondaryLabel));
+        auto* hint = new ThemedLabel(tr("Switch directly to this input source"), FontRole::detail,
+                                     SystemColor::secondaryLabel);
+        // The hint gives way to the shortcut beside it when the list is narrow.
+        hint->setElidedSingleLine();
+        textLayout->addWidget(hint);
         texts->setToolTip(source.name);
         layout->addWidget(texts, 1);
         QString triggerText = tr("Set");
@@ -413,6 +416,7 @@ QWidget* InputSourcesPage::shortcutsList() {
         mono.setFamily(QStringLiteral("monospace"));
         mono.setStyleHint(QFont::Monospace);
         trigger->setFont(mono);
+        trigger->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         layout->addWidget(trigger);
         layout->addWidget(new SymbolView(QStringLiteral("chevron.right"), 10, SystemColor::tertiaryLabel));
         auto* row =

@@ -200,9 +200,13 @@ KeyboardShortcutRow::KeyboardShortcutRow(const ActionMapping& mapping, bool isSe
     auto* title = new ThemedLabel(title_, FontRole::rowTitle);
     title->setFontWeight(QFont::Medium);
     title->setToolTip(title_);
+    // The list is as narrow as the window allows: long names are elided, whole in their tooltip.
+    title->setElidedSingleLine();
     column->addWidget(title);
-    column->addWidget(new ThemedLabel(KeyboardShortcutTexts::rowSubtitle(mapping), FontRole::detail,
-                                      SystemColor::secondaryLabel));
+    auto* subtitle = new ThemedLabel(KeyboardShortcutTexts::rowSubtitle(mapping), FontRole::detail,
+                                     SystemColor::secondaryLabel);
+    subtitle->setElidedSingleLine();
+    column->addWidget(subtitle);
     if (problem_) {
         auto* note = new ThemedLabel(*problem_, FontRole::detail, SystemColor::orange);
         note->setObjectName(QStringLiteral("shortcutProblem"));

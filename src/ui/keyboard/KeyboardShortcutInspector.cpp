@@ -288,7 +288,7 @@ void KeyboardShortcutInspector::rebuildEditor() {
                                                      QTimer::singleShot(0, this, [this] { rebuildEditor(); });
                                                  });
         picker->setObjectName(QStringLiteral("applicationPicker"));
-        picker->setToolTip(openApp_->appName().isEmpty() ? tr("Select Application...") : openApp_->appName());
+        picker->setToolTip(openApp_->appName().isEmpty() ? tr("Select Application…") : openApp_->appName());
         editor_ = new SettingsFlatField(tr("Application"), nullptr, picker);
         break;
     }

@@ -62,7 +62,7 @@ AppPickerInlineButton::AppPickerInlineButton(QString appPath, QString appName, A
       onSelect_(std::move(onSelect)) {
     setFont(SettingsFont::font(FontRole::detail));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAccessibleName(appPath_.isEmpty() ? tr("Select Application...") : appName_);
+    setAccessibleName(appPath_.isEmpty() ? tr("Select Application…") : appName_);
     if (!appPath_.isEmpty()) {
         auto* icon =
             new AppIconView(appPath_, std::nullopt, 12, nullptr, AppIconThumbnailCache::shared(), this);
@@ -96,8 +96,7 @@ void AppPickerInlineButton::paintEvent(QPaintEvent*) {
     p.setFont(font());
     if (appPath_.isEmpty()) {
         p.setPen(SettingsPalette::system(SystemColor::secondaryLabel));
-        p.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                   tr("Select Application..."));
+        p.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, tr("Select Application…"));
         return;
     }
     p.setPen(SettingsPalette::system(SystemColor::label));
@@ -118,7 +117,7 @@ QString ShortcutsPickerView::fieldText() const {
                               : !shortcuts_.isEmpty()  ? shortcuts_.front()
                                                        : QString();
     if (!effective.isEmpty()) return effective;
-    return loading_ ? tr("Loading...") : tr("Choose a shortcut");
+    return loading_ ? tr("Loading…") : tr("Choose a shortcut");
 }
 
 void ShortcutsPickerView::showEvent(QShowEvent* event) {
@@ -168,7 +167,7 @@ void ShortcutsPickerView::rebuild() {
     QMenu* m = menu();
     m->clear();
     if (shortcuts_.isEmpty()) {
-        m->addAction(loading_ ? tr("Loading...") : tr("No shortcuts found"))->setEnabled(false);
+        m->addAction(loading_ ? tr("Loading…") : tr("No shortcuts found"))->setEnabled(false);
     }
     for (const QString& name : shortcuts_) {
         QAction* action = m->addAction(menuEntryText(name));

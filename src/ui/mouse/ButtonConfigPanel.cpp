@@ -68,7 +68,7 @@ QString ButtonConfigPanel::pickerTitle(const PickerTag& tag) {
     using Kind = PickerTag::Kind;
     switch (tag.kind) {
     case Kind::none:
-        return tr("Choose an action...");
+        return tr("Choose an action…");
     case Kind::systemSetting:
         return displayName(*tag.systemSetting);
     case Kind::mediaControl:

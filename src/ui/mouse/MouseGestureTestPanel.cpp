@@ -188,7 +188,7 @@ QString MouseGestureTestPanel::countText() const {
 }
 
 QString MouseGestureTestPanel::subtitle() const {
-    return isListening_ ? tr("Listening...") : QString();
+    return isListening_ ? tr("Listening…") : QString();
 }
 
 void MouseGestureTestPanel::showEvent(QShowEvent* event) {

@@ -69,7 +69,7 @@ TEST_F(InputSourcesPageTranslated, AnEmptyListOffersItsFirstRuleInTheLanguage) {
     test::ScopedTranslation french(QStringLiteral("fr"));
     ASSERT_TRUE(french.loaded());
     openPage();
-    for (const auto& [category, button] : {std::pair{"appRules", "Ajouter une règle d'application"},
+    for (const auto& [category, button] : {std::pair{"appRules", "Ajouter une règle d’application"},
                                            std::pair{"webRules", "Ajouter une règle web"}}) {
         selectCategory(category);
         auto* add = find<SettingsSmallButton>("emptyAddButton");

@@ -96,8 +96,8 @@ TEST_F(GestureTestPanelAlone, ItListensToBothBusesWhileShownAndClearingKeepsItLi
     EXPECT_EQ(shownSubtitle(), "") << "the header claims to listen before it does";
     panel->show();
     EXPECT_TRUE(panel->isListening());
-    EXPECT_EQ(panel->subtitle(), "Listening...");
-    EXPECT_EQ(shownSubtitle(), "Listening...");
+    EXPECT_EQ(panel->subtitle(), "Listening…");
+    EXPECT_EQ(shownSubtitle(), "Listening…");
     EXPECT_EQ(subscribers.size(), 1u) << "the monitor was not told a test subscriber is there";
     EXPECT_EQ(starts, 1);
 
@@ -109,7 +109,7 @@ TEST_F(GestureTestPanelAlone, ItListensToBothBusesWhileShownAndClearingKeepsItLi
     panel->clearButton()->click();
     EXPECT_TRUE(panel->events().empty());
     EXPECT_EQ(panel->countText(), "0 events");
-    EXPECT_EQ(panel->subtitle(), "Listening...");
+    EXPECT_EQ(panel->subtitle(), "Listening…");
     monitorBus.publish(TestEvent{TestEvent::MouseDown{1}});
     EXPECT_EQ(panel->events().size(), 1u) << "clearing stopped the listening";
 

@@ -690,7 +690,7 @@ TEST_F(MousePage, AnActionTheDesktopCannotCarryOutIsDisabledWithItsReason) {
         }
         entry->trigger();
         EXPECT_EQ(panel()->actionMenuField()->text(),
-                  offered ? QStringLiteral("Window Overview") : QStringLiteral("Choose an action..."));
+                  offered ? QStringLiteral("Window Overview") : QStringLiteral("Choose an action…"));
         EXPECT_FALSE(panel()->unavailableNote()->isVisibleTo(panel()));
         // Without the Shortcuts tool its entry is left out rather than shown dead.
         EXPECT_EQ(menuEntry(panel()->actionMenuField()->menu(), "Shortcuts Tool") != nullptr, offered);

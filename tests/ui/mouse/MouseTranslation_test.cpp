@@ -62,7 +62,7 @@ TEST_F(MouseTranslation, ThePageSpeaksTheLanguageWhileStoredNamesAndObjectNamesS
     EXPECT_EQ(row->accessibleName(), QStringLiteral("‹S1 · ‹Double-Click"));
 
     openGestureRow(GestureType::doubleClick);
-    EXPECT_EQ(panel()->actionMenuField()->text(), QStringLiteral("‹Choose an action..."));
+    EXPECT_EQ(panel()->actionMenuField()->text(), QStringLiteral("‹Choose an action…"));
     saveAction(displayName(MediaControlType::volumeUp));
     click(find<QAbstractButton>("addComposed"));
     saveAction(displayName(MediaControlType::mute));

@@ -138,8 +138,8 @@ TEST_F(ScreenshotsAssistantPage, EverySubPageInEveryLanguage) {
         AppTranslations translations;
         ASSERT_TRUE(translations.install(language)) << language.toStdString();
         SettingsWindow window(services, drafts, services.defaults);
-        window.resize(SettingsWindow::contentWidth + 120,
-                      SettingsWindow::contentHeight + SettingsWindow::toolbarHeight + 100);
+        // The size the window opens with: longer words must fit there.
+        window.resize(SettingsWindow::contentWidth, SettingsWindow::minimumFrameHeight);
         window.show();
         auto* home = window.findChild<HomeView*>();
         ASSERT_NE(home, nullptr);

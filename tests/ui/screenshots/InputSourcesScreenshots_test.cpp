@@ -1,4 +1,5 @@
 #include "ClippedText.h"
+#include "DefaultPageSize.h"
 #include "ui/input_sources/InputSourcesPageFixture.h"
 
 #include "app/AppTranslations.h"
@@ -102,7 +103,7 @@ TEST_F(InputSourcesScreenshots, PageListsInEveryLanguage) {
         AppTranslations translations;
         ASSERT_TRUE(translations.install(language)) << language.toStdString();
         openPage();
-        page->resize(1100, 640);
+        page->resize(velmora::testing::defaultPageSize());
         save(*page, "input-sources-overview-" + language);
         selectCategory("shortcuts");
         clickNamed("shortcutRow-xkb:de");

@@ -1,4 +1,5 @@
 #include "ClippedText.h"
+#include "DefaultPageSize.h"
 #include "ui/keyboard/KeyboardPageFixture.h"
 
 #include "app/AppTranslations.h"
@@ -108,7 +109,7 @@ TEST_F(KeyboardScreenshots, KeyboardPageInEveryLanguage) {
         AppTranslations translations;
         ASSERT_TRUE(translations.install(language)) << language.toStdString();
         page = std::make_unique<KeyboardView>(services, drafts);
-        page->resize(1100, 640);
+        page->resize(velmora::testing::defaultPageSize());
         page->show();
         settle();
         save(*page, "keyboard-page-" + language);

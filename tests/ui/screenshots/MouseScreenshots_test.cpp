@@ -1,4 +1,5 @@
 #include "ClippedText.h"
+#include "DefaultPageSize.h"
 #include "ui/mouse/MousePageFixture.h"
 
 #include "app/AppTranslations.h"
@@ -115,7 +116,7 @@ TEST_F(MouseScreenshots, MousePageInEveryLanguage) {
         AppTranslations translations;
         ASSERT_TRUE(translations.install(language)) << language.toStdString();
         openPage();
-        page->resize(1100, 640);
+        page->resize(velmora::testing::defaultPageSize());
         chooseSlot("S1");
         save(*page, "mouse-page-" + language);
         openGestureRow(GestureType::click);
