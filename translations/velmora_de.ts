@@ -3383,6 +3383,10 @@
         <translation>Wählen Sie eine Markierung in der Geräteansicht, um alle verfügbaren Gesten zu sehen.</translation>
     </message>
     <message>
+        <source>The stored mappings could not be read: %1</source>
+        <translation>Die gespeicherten Zuordnungen konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
         <source>Global</source>
         <translation>Global</translation>
     </message>

@@ -3383,6 +3383,10 @@
         <translation>Choisissez un repère dans le panneau de l’appareil pour voir tous les gestes disponibles.</translation>
     </message>
     <message>
+        <source>The stored mappings could not be read: %1</source>
+        <translation>Les associations enregistrées n’ont pas pu être lues&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Global</source>
         <translation>Global</translation>
     </message>

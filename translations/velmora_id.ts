@@ -3375,6 +3375,10 @@
         <translation>Pilih penanda di panel perangkat untuk melihat semua gestur yang tersedia.</translation>
     </message>
     <message>
+        <source>The stored mappings could not be read: %1</source>
+        <translation>Pemetaan yang tersimpan tidak dapat dibaca: %1</translation>
+    </message>
+    <message>
         <source>Global</source>
         <translation>Global</translation>
     </message>

@@ -3375,6 +3375,10 @@
         <translation>デバイスパネルでマーカーを選ぶと、利用できるジェスチャーがすべて表示されます。</translation>
     </message>
     <message>
+        <source>The stored mappings could not be read: %1</source>
+        <translation>保存された割り当てを読み込めませんでした：%1</translation>
+    </message>
+    <message>
         <source>Global</source>
         <translation>グローバル</translation>
     </message>

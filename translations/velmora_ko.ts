@@ -3375,6 +3375,10 @@
         <translation>장치 패널에서 표시를 선택하면 사용 가능한 모든 제스처를 볼 수 있습니다.</translation>
     </message>
     <message>
+        <source>The stored mappings could not be read: %1</source>
+        <translation>저장된 매핑을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
         <source>Global</source>
         <translation>전역</translation>
     </message>

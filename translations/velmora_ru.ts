@@ -3391,6 +3391,10 @@
         <translation>Выберите метку на панели устройства, чтобы увидеть все доступные жесты.</translation>
     </message>
     <message>
+        <source>The stored mappings could not be read: %1</source>
+        <translation>Не удалось прочитать сохранённые назначения: %1</translation>
+    </message>
+    <message>
         <source>Global</source>
         <translation>Глобально</translation>
     </message>

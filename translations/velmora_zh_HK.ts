@@ -3375,6 +3375,10 @@
         <translation>在裝置面板中選擇一個標記，即可查看所有可用手勢。</translation>
     </message>
     <message>
+        <source>The stored mappings could not be read: %1</source>
+        <translation>無法讀取已儲存的對應：%1</translation>
+    </message>
+    <message>
         <source>Global</source>
         <translation>全局</translation>
     </message>

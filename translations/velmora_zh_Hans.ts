@@ -3375,6 +3375,10 @@
         <translation>在设备面板中选择一个标记，即可查看所有可用手势。</translation>
     </message>
     <message>
+        <source>The stored mappings could not be read: %1</source>
+        <translation>无法读取已保存的映射：%1</translation>
+    </message>
+    <message>
         <source>Global</source>
         <translation>全局</translation>
     </message>

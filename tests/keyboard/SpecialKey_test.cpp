@@ -3,7 +3,7 @@
 #include "keyboard/KeyboardSpecialKeyCenter.h"
 #include "keyboard/KeyboardSpecialKeyRuntime.h"
 #include "keyboard/LogiConsumerKeyCatalog.h"
-#include "keyboard/SimHIDRawEventSource.h"
+#include "support/SimHIDRawEventSource.h"
 
 #include <QJsonDocument>
 

@@ -209,7 +209,8 @@ QStringList HeadlessDesktop::compositorCommand() {
         const QString installed = QStandardPaths::findExecutable(QStringLiteral("kwin_wayland"));
         const QString copy = home_.filePath(QStringLiteral("kwin_wayland"));
         if (installed.isEmpty() || !QFile::copy(installed, copy)) {
-            problem_ = QStringLiteral("kwin_wayland is not installed (scripts/install-deps installs it)");
+            problem_ =
+                QStringLiteral("kwin_wayland is not installed (scripts/install-deps --tests installs it)");
             return {};
         }
         return {copy,
@@ -235,7 +236,7 @@ QStringList HeadlessDesktop::compositorCommand() {
 // gives windows the focus on request (GNOME Shell does not give a new window the focus by itself).
 bool HeadlessDesktop::installExtensions() {
     if (QStandardPaths::findExecutable(QStringLiteral("gnome-shell")).isEmpty()) {
-        problem_ = QStringLiteral("gnome-shell is not installed (scripts/install-deps installs it)");
+        problem_ = QStringLiteral("gnome-shell is not installed (scripts/install-deps --tests installs it)");
         return false;
     }
     const QProcessEnvironment env = sessionEnvironment();

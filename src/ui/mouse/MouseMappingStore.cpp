@@ -12,11 +12,14 @@ namespace velmora {
 
 namespace {
 
-QVariantList mappingStoredIDs(const MouseDevice& device) {
+// The mouse's global rows, stored under any of its ids.
+StoreQuery globalRowsQuery(const MouseDevice& device) {
     QVariantList ids;
     for (const auto& id : device.storedIDs())
         ids.append(id);
-    return ids;
+    return StoreQuery()
+        .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
+        .whereIn(QStringLiteral("deviceID"), ids);
 }
 
 std::optional<MouseTrigger> mappingDecode(const std::optional<QString>& json) {
@@ -101,85 +104,91 @@ MouseTrigger::GestureType MouseMappingStore::trigger(GestureType gesture, std::i
     return MouseTrigger::Click{button, 0, 1};
 }
 
-std::map<std::int16_t, MouseButtonConfig> MouseMappingStore::loadButtonConfigs(const MouseDevice& device) {
-    std::map<std::int16_t, MouseButtonConfig> configs;
-    std::vector<ActionMapping> rows;
+// A stored row whose trigger is a mouse trigger and whose action decodes.
+struct MouseMappingStore::StoredMapping {
+    QString triggerData;
+    MouseTrigger trigger;
+    MouseAction action;
+};
+
+template <typename Row>
+std::vector<MouseMappingStore::StoredMapping> MouseMappingStore::loadRows(const StoreQuery& query,
+                                                                          std::optional<QString>& failure) {
+    std::vector<Row> rows;
     try {
-        rows =
-            context_.fetch<ActionMapping>(StoreQuery()
-                                              .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
-                                              .whereIn(QStringLiteral("deviceID"), mappingStoredIDs(device)));
+        rows = context_.fetch<Row>(query);
     } catch (const StoreError& error) {
-        logError(QStringLiteral("加载配置失败: ") + error.localizedDescription());
-        return configs;
+        // The page reads these rows again at every change: a fault is logged once, when it appears.
+        if (failure != error.localizedDescription())
+            logError(QStringLiteral("The mouse mappings could not be read from the store: ") +
+                     error.localizedDescription());
+        failure = error.localizedDescription();
+        return {};
     }
+    failure.reset();
+    std::vector<StoredMapping> mappings;
     for (const auto& row : rows) {
         if (!row.actionType || !row.actionData) continue;
-        const auto decoded = mappingDecode(row.triggerData);
-        if (!decoded) continue;
-        const auto action = MouseAction::fromStored(*row.actionType, *row.actionData);
-        const auto slot = mappingSlotOf(decoded->gestureType);
-        if (!action || !slot) continue;
-        mappingPut(configs, *slot, *action);
+        auto decoded = mappingDecode(row.triggerData);
+        auto action = MouseAction::fromStored(*row.actionType, *row.actionData);
+        if (!decoded || !action) continue;
+        mappings.push_back({*row.triggerData, std::move(*decoded), std::move(*action)});
     }
+    return mappings;
+}
+
+std::vector<MouseMappingStore::StoredMapping> MouseMappingStore::loadGlobalRows(const MouseDevice& device) {
+    return loadRows<ActionMapping>(globalRowsQuery(device), globalFailure_);
+}
+
+std::vector<MouseMappingStore::StoredMapping> MouseMappingStore::loadAppRows(const MouseDevice& device,
+                                                                             const QString& bundleID) {
+    // Passthrough rows carry no action and are left out as such; the overrides store reads them.
+    return loadRows<AppGestureOverride>(StoreQuery()
+                                            .where(QStringLiteral("deviceID"), device.logicalDeviceID)
+                                            .where(QStringLiteral("bundleID"), bundleID),
+                                        appFailure_);
+}
+
+std::optional<QString> MouseMappingStore::readFailure(bool withApplication) const {
+    if (globalFailure_ || !withApplication) return globalFailure_;
+    return appFailure_;
+}
+
+std::map<std::int16_t, MouseButtonConfig> MouseMappingStore::loadButtonConfigs(const MouseDevice& device) {
+    std::map<std::int16_t, MouseButtonConfig> configs;
+    for (const auto& mapping : loadGlobalRows(device))
+        if (const auto slot = mappingSlotOf(mapping.trigger.gestureType))
+            mappingPut(configs, *slot, mapping.action);
     if (!configs.empty()) logInfo(QStringLiteral("加载了 %1 个按键的配置").arg(configs.size()));
     return configs;
 }
 
-std::vector<ComposedBinding> MouseMappingStore::loadGlobalComposed(const MouseDevice& device) {
+std::vector<ComposedBinding> MouseMappingStore::composedOf(const std::vector<StoredMapping>& mappings,
+                                                           bool isOverride) {
     std::vector<ComposedBinding> bindings;
-    std::vector<ActionMapping> rows;
-    try {
-        rows =
-            context_.fetch<ActionMapping>(StoreQuery()
-                                              .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
-                                              .whereIn(QStringLiteral("deviceID"), mappingStoredIDs(device)));
-    } catch (const StoreError&) {
-        return bindings;
-    }
-    for (const auto& row : rows) {
-        if (!row.actionType || !row.actionData) continue;
-        const auto decoded = mappingDecode(row.triggerData);
-        const auto action = MouseAction::fromStored(*row.actionType, *row.actionData);
-        if (!decoded || !action) continue;
-        const auto* composed = std::get_if<MouseTrigger::Composed>(&decoded->gestureType);
-        if (!composed) continue;
-        bindings.push_back({AppGestureOverrideStore::normalizedTriggerData(*row.triggerData),
-                            composed->heldButton, composed->primaryEvent, *action, false});
-    }
+    for (const auto& mapping : mappings)
+        if (const auto* composed = std::get_if<MouseTrigger::Composed>(&mapping.trigger.gestureType))
+            bindings.push_back({AppGestureOverrideStore::normalizedTriggerData(mapping.triggerData),
+                                composed->heldButton, composed->primaryEvent, mapping.action, isOverride});
     return bindings;
+}
+
+std::vector<ComposedBinding> MouseMappingStore::loadGlobalComposed(const MouseDevice& device) {
+    return composedOf(loadGlobalRows(device), false);
 }
 
 AppOverrideState MouseMappingStore::loadAppOverrides(const MouseDevice& device, const QString& bundleID) {
     AppOverrideState state;
     state.passthroughButtons = overrides_.passthroughButtons(device.logicalDeviceID, bundleID);
-    std::vector<AppGestureOverride> rows;
-    try {
-        rows = context_.fetch<AppGestureOverride>(
-            StoreQuery()
-                .where(QStringLiteral("deviceID"), device.logicalDeviceID)
-                .where(QStringLiteral("bundleID"), bundleID)
-                .whereNot(QStringLiteral("actionType"),
-                          QLatin1String(AppGestureOverrideStore::passthroughActionType)));
-    } catch (const StoreError& error) {
-        logError(QStringLiteral("Failed to load app override configs: ") + error.localizedDescription());
-        return state;
-    }
-    for (const auto& row : rows) {
-        if (!row.actionType || !row.actionData) continue;
-        const auto decoded = mappingDecode(row.triggerData);
-        const auto action = MouseAction::fromStored(*row.actionType, *row.actionData);
-        if (!decoded || !action) continue;
-        if (const auto slot = mappingSlotOf(decoded->gestureType)) mappingPut(state.configs, *slot, *action);
-    }
+    for (const auto& mapping : loadAppRows(device, bundleID))
+        if (const auto slot = mappingSlotOf(mapping.trigger.gestureType))
+            mappingPut(state.configs, *slot, mapping.action);
     return state;
 }
 
 void MouseMappingStore::deleteMappings(const MouseDevice& device, std::int16_t button, const QString& slot) {
-    const auto rows =
-        context_.fetch<ActionMapping>(StoreQuery()
-                                          .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
-                                          .whereIn(QStringLiteral("deviceID"), mappingStoredIDs(device)));
+    const auto rows = context_.fetch<ActionMapping>(globalRowsQuery(device));
     int deleted = 0;
     for (const auto& row : rows) {
         const auto decoded = mappingDecode(row.triggerData);
@@ -290,10 +299,7 @@ bool MouseMappingStore::removeAppGestureOverride(const MouseDevice& device, cons
 
 bool MouseMappingStore::clearAll(const MouseDevice& device) {
     try {
-        for (const auto& row : context_.fetch<ActionMapping>(
-                 StoreQuery()
-                     .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
-                     .whereIn(QStringLiteral("deviceID"), mappingStoredIDs(device)))) {
+        for (const auto& row : context_.fetch<ActionMapping>(globalRowsQuery(device))) {
             if (dispatcher_) dispatcher_->unregisterMapping(row);
             context_.remove(row.objectID);
         }
@@ -309,34 +315,11 @@ bool MouseMappingStore::clearAll(const MouseDevice& device) {
 
 std::vector<ComposedBinding> MouseMappingStore::loadAppComposed(const MouseDevice& device,
                                                                 const QString& bundleID) {
-    std::vector<ComposedBinding> bindings;
-    std::vector<AppGestureOverride> rows;
-    try {
-        rows =
-            context_.fetch<AppGestureOverride>(StoreQuery()
-                                                   .where(QStringLiteral("deviceID"), device.logicalDeviceID)
-                                                   .where(QStringLiteral("bundleID"), bundleID));
-    } catch (const StoreError&) {
-        return bindings;
-    }
-    for (const auto& row : rows) {
-        if (!row.actionType || !row.actionData) continue;
-        const auto decoded = mappingDecode(row.triggerData);
-        const auto action = MouseAction::fromStored(*row.actionType, *row.actionData);
-        if (!decoded || !action) continue;
-        const auto* composed = std::get_if<MouseTrigger::Composed>(&decoded->gestureType);
-        if (!composed) continue;
-        bindings.push_back({AppGestureOverrideStore::normalizedTriggerData(*row.triggerData),
-                            composed->heldButton, composed->primaryEvent, *action, true});
-    }
-    return bindings;
+    return composedOf(loadAppRows(device, bundleID), true);
 }
 
 void MouseMappingStore::removeGlobalComposed(const MouseDevice& device, const QString& key) {
-    for (const auto& row :
-         context_.fetch<ActionMapping>(StoreQuery()
-                                           .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
-                                           .whereIn(QStringLiteral("deviceID"), mappingStoredIDs(device)))) {
+    for (const auto& row : context_.fetch<ActionMapping>(globalRowsQuery(device))) {
         if (!row.triggerData || AppGestureOverrideStore::normalizedTriggerData(*row.triggerData) != key)
             continue;
         if (dispatcher_) dispatcher_->unregisterMapping(row);

@@ -18,6 +18,7 @@ namespace velmora {
 class ActionDispatcher;
 class AppGestureOverrideStore;
 class StoreContext;
+class StoreQuery;
 
 // One composed gesture as the Mouse page lists it; its id is the normalized trigger JSON.
 struct ComposedBinding {
@@ -76,7 +77,18 @@ public:
     static MouseTrigger::GestureType trigger(GestureType gesture, std::int16_t button,
                                              const MouseButtonConfig& config);
 
+    // Why the last read of the mouse's global rows (or, with the application, of the application's
+    // rows) failed; nothing once a read succeeds. The loads above then give what was read: nothing.
+    std::optional<QString> readFailure(bool withApplication) const;
+
 private:
+    struct StoredMapping;
+    template <typename Row>
+    std::vector<StoredMapping> loadRows(const StoreQuery& query, std::optional<QString>& failure);
+    std::vector<StoredMapping> loadGlobalRows(const MouseDevice& device);
+    std::vector<StoredMapping> loadAppRows(const MouseDevice& device, const QString& bundleID);
+    static std::vector<ComposedBinding> composedOf(const std::vector<StoredMapping>& mappings,
+                                                   bool isOverride);
     void deleteMappings(const MouseDevice& device, std::int16_t button, const QString& slot);
     void insertMapping(const MouseDevice& device, const MouseTrigger::GestureType& gesture,
                        const MouseAction& action, const QString& name);
@@ -88,6 +100,8 @@ private:
     StoreContext& context_;
     ActionDispatcher* dispatcher_;
     AppGestureOverrideStore& overrides_;
+    std::optional<QString> globalFailure_;
+    std::optional<QString> appFailure_;
 };
 
 } // namespace velmora

@@ -200,14 +200,28 @@ QWidget* MouseView::buildContent() {
     const std::optional<QString> slot = button ? selectedSlot_ : std::nullopt;
     auto* header = new SettingsPanelHeader(slot ? mouseButtonDisplayName(*slot) : tr("Mouse Mappings"),
                                            tr("Gestures and actions"), SettingsPanelHeaderStyle::primary);
-    if (!slot)
-        return new SettingsContentColumn(
-            header, new SettingsEmptyState(QStringLiteral("computermouse"), tr("Select a Mouse Button"),
-                                           tr("Choose a marker in the device panel to view all "
-                                              "available gestures."),
-                                           SettingsEmptyState::Style::page));
+    // A store that cannot be read shows no mappings: the column says why instead of looking empty.
+    const auto failure = mappings_.readFailure(!configScope_.isGlobal());
+    auto* empty = slot ? nullptr
+                       : new SettingsEmptyState(QStringLiteral("computermouse"), tr("Select a Mouse Button"),
+                                                tr("Choose a marker in the device panel to view all "
+                                                   "available gestures."),
+                                                SettingsEmptyState::Style::page);
+    if (empty && !failure) return new SettingsContentColumn(header, empty);
     auto* body = new QWidget();
     auto* column = mouseColumn(body, 0, 8);
+    if (failure) {
+        auto* note = new ThemedLabel(tr("The stored mappings could not be read: %1").arg(*failure),
+                                     FontRole::detail, SystemColor::red);
+        note->setObjectName(QStringLiteral("mappingsReadFailure"));
+        note->setWrapping();
+        note->setContentsMargins(15, 10, 15, 0);
+        column->addWidget(note);
+    }
+    if (empty) {
+        column->addWidget(empty, 1);
+        return new SettingsContentColumn(header, body);
+    }
 
     // Scope: Global or one application, and that application's passthrough switch.
     auto* scopeRow = new QWidget();

@@ -306,6 +306,70 @@ TEST_F(MousePage, AFailedSaveRollsBackTellsTheUserAndKeepsTheOldBinding) {
     EXPECT_TRUE(page->isEditingMapping()); // the user's input is still there
 }
 
+// A store whose mapping rows cannot be read: the page lists nothing for them, says why above the list
+// and logs the cause once however often the rows are read again; a good read takes the note away.
+TEST_F(MousePage, UnreadableMappingsAreShownAsAFailureAndLoggedOnce) {
+    struct Case {
+        const char* name;
+        const char* table;
+        bool inApplication;
+    };
+    for (const Case& c : {Case{"global rows", "ActionMapping", false},
+                          Case{"application rows", "AppGestureOverride", true}}) {
+        SCOPED_TRACE(c.name);
+        services.applications = {{"org.example.editor", "Editor"}};
+        services.devices = {pageMouse(), pageMouse("runtime:2", "mouse:2")};
+        stored(mouseMapping(test::clickJson(2), QStringLiteral("mouse:1")));
+        storeOverride("mouse:1", "org.example.editor", test::clickJson(3), "mediaControl", test::volumeUp);
+        openPage();
+        chooseSlot("M");
+        ASSERT_TRUE(trigger(find<SettingsMenuField>("scopeField")->menu(), "Editor"));
+        EXPECT_FALSE(find<QLabel>("mappingsReadFailure"));
+
+        const velmora::testing::LogWatch log;
+        sabotage(QStringLiteral("ALTER TABLE \"%1\" RENAME TO Unreadable").arg(QLatin1String(c.table)));
+        page->selectDevice("runtime:2");
+        page->selectDevice("runtime:1");
+        chooseSlot("M");
+        const auto* note = find<QLabel>("mappingsReadFailure");
+        ASSERT_TRUE(note);
+        EXPECT_TRUE(note->text().startsWith("The stored mappings could not be read: "))
+            << note->text().toStdString();
+        EXPECT_TRUE(note->text().contains("no such table")) << note->text().toStdString();
+        const auto logged = log.matching("The mouse mappings could not be read from the store: ");
+        ASSERT_EQ(logged.size(), 1) << log.lines().join('\n').toStdString();
+        EXPECT_TRUE(logged.front().contains("no such table"));
+        if (c.inApplication) {
+            EXPECT_TRUE(page->appOverrideConfigs().empty());
+            EXPECT_TRUE(page->buttonConfigs().contains(2)) << "the global rows still read";
+            ASSERT_TRUE(trigger(find<SettingsMenuField>("scopeField")->menu(), "Global"));
+            EXPECT_FALSE(find<QLabel>("mappingsReadFailure")) << "the global scope reads only global rows";
+            ASSERT_TRUE(trigger(find<SettingsMenuField>("scopeField")->menu(), "Editor"));
+        } else {
+            EXPECT_TRUE(page->buttonConfigs().empty());
+            EXPECT_EQ(find<GestureRowButton>("gestureRow-Click")->subtitle(), "Not Assigned");
+        }
+
+        sabotage(QStringLiteral("ALTER TABLE Unreadable RENAME TO \"%1\"").arg(QLatin1String(c.table)));
+        page->selectDevice("runtime:2");
+        page->selectDevice("runtime:1");
+        chooseSlot("M");
+        EXPECT_FALSE(find<QLabel>("mappingsReadFailure"));
+        EXPECT_TRUE(page->buttonConfigs().contains(2));
+        if (c.inApplication) {
+            EXPECT_TRUE(page->appOverrideConfigs().contains(3));
+        }
+        EXPECT_EQ(log.matching("The mouse mappings could not be read from the store: ").size(), 1);
+
+        page.reset();
+        for (const auto& row : context.fetch<ActionMapping>())
+            context.remove(row.objectID);
+        for (const auto& row : context.fetch<AppGestureOverride>())
+            context.remove(row.objectID);
+        context.save();
+    }
+}
+
 TEST_F(MousePage, ShowingAPointerSpeedBetweenStepsDoesNotRewriteIt) {
     MouseDeviceRepository repository(context);
     repository.ensureDevice("mouse:1", {"mouse:1"}, 1133, 49291, "", "Desk Mouse");

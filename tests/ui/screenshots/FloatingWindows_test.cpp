@@ -153,7 +153,7 @@ TEST(FloatingWindows, OpaqueWithoutACompositorTranslucentWithOne) {
     if (!qEnvironmentVariableIsEmpty(floatingChildVariable)) GTEST_SKIP();
     if (QProcess::execute(QStringLiteral("sh"),
                           {QStringLiteral("-c"), QStringLiteral("command -v Xvfb xcompmgr >/dev/null")}) != 0)
-        FAIL() << "Xvfb or xcompmgr missing (scripts/install-deps installs them)";
+        FAIL() << "Xvfb or xcompmgr missing (scripts/install-deps --tests installs them)";
     int display = 0;
     for (int n = floatingFirstDisplay; n <= floatingLastDisplay && !display; ++n)
         if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&

@@ -1,4 +1,4 @@
-#include "keyboard/SimHIDRawEventSource.h"
+#include "support/SimHIDRawEventSource.h"
 
 #include <vector>
 
