@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>Delete Shortcut</source>
-        <translation>Supprimer le raccourci</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
