@@ -54,6 +54,7 @@ void QyroSelectionMonitor::stop() {
     started_ = false;
     cancelEvaluation();
     permissionSeen_.reset();
+    panelFrameSeen_.reset();
     disconnect(defaultsObserver_);
     removeHooks();
     deps_.panel.dismiss();
@@ -102,6 +103,15 @@ void QyroSelectionMonitor::cancelEvaluation() {
 
 void QyroSelectionMonitor::trigger() {
     const QPointF location = deps_.input.pointerLocation().value_or(QPointF());
+    // Looked at now, before the click's own effect: a click on the panel may move it (an error card
+    // in another place), and where the panel was when last seen still counts while it shows.
+    const auto frame = deps_.panel.visibleFrame();
+    const bool own =
+        (frame && panelFrameSeen_ && monitorInsideInset(*panelFrameSeen_, location, panelInset)) ||
+        (frame && monitorInsideInset(*frame, location, panelInset)) ||
+        deps_.workspace.isOwnWindowAt(location);
+    panelFrameSeen_ = frame;
+    if (own) return;
     QMetaObject::invokeMethod(
         this, [this, location] { scheduleEvaluation(location); }, Qt::QueuedConnection);
 }
@@ -276,6 +286,7 @@ void QyroSelectionMonitor::deliver(const QyroSelectionApplication& application,
     if (snapshot.processID != application.processID) return;
     deps_.panel.refreshSelection(snapshot);
     deps_.panel.present(snapshot, anchorPoint);
+    panelFrameSeen_ = deps_.panel.visibleFrame();
     lastDiagnostic_.reset();
     // What another source found is most likely also the primary selection now: seen, so it can't
     // come back later as fresh in an application accessibility can't read.

@@ -127,6 +127,8 @@ private:
     bool unavailableLogged_ = false;
     // The primary selection at the previous look, or at start (outer: looked at all).
     std::optional<std::optional<QString>> primarySeen_;
+    // The panel's frame at the last trigger or presentation.
+    std::optional<QRectF> panelFrameSeen_;
     // The last capture found a secure field focused: the primary selection may hold its text.
     bool secureFocusSeen_ = false;
 };

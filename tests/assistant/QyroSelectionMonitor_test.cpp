@@ -231,6 +231,35 @@ TEST_F(MonitorFixture, ClicksOnTheProgramsOwnWindowsAreNoSelection) {
     EXPECT_NEAR(selection.times.front() - start, 0.08, 0.0015) << "the editor's evaluation was restarted";
 }
 
+// The click on the bar that brings up a card elsewhere is the panel's, whether the card moved before
+// the release was seen or after; the next click where the bar was is the user's again.
+TEST_F(MonitorFixture, TheClickThatMovedThePanelKeepsIt) {
+    const QRectF bar(100, 100, 200, 40), card(100, 300, 300, 120);
+    startWatching();
+    selection.results = {monitorSnapshot(editor.processID, QStringLiteral("near the top"))};
+    panel.frame = bar;
+    click({20, 20});
+    runFor(0.1);
+    ASSERT_EQ(panel.presented.size(), 1u);
+    const size_t refreshed = panel.refreshed.size();
+
+    input.pointer = QPointF(150, 120);
+    input.release();
+    panel.frame = card; // moved after the release reached the monitor, before it acted
+    runFor(0.5);
+    panel.frame = bar;
+    runFor(0.1);
+    panel.frame = card; // moved before the release reached the monitor
+    click({150, 120});
+    runFor(0.5);
+    EXPECT_EQ(selection.times.size(), 1u) << "a capture for a click on the panel";
+    EXPECT_EQ(panel.refreshed.size(), refreshed) << "the panel was told the selection is gone";
+
+    click({150, 120}); // where the bar was, the card elsewhere
+    runFor(0.1);
+    EXPECT_EQ(selection.times.size(), 2u);
+}
+
 TEST_F(MonitorFixture, ABusyPanelIgnoresTriggersAndDropsResults) {
     startWatching();
     panel.idle = false;
