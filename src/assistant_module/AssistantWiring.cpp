@@ -196,10 +196,17 @@ AssistantWiring::AssistantWiring(MasterSwitch& masterSwitch, UserDefaults& defau
             if (key == onboardingCompletedKey) follow(masterSwitch.isOn());
         },
         Qt::QueuedConnection);
+    // The accessibility service may come after the program (switched on after login).
+    if (AccessibilityMessaging* accessibility = Platform::current().accessibility.get())
+        accessibility->observeTrustChanges([this, accessibility] {
+            parts_->monitor.accessibilityPermissionChanged(accessibility->isTrusted());
+        });
     follow(masterSwitch.isOn());
 }
 
 AssistantWiring::~AssistantWiring() {
+    if (AccessibilityMessaging* accessibility = Platform::current().accessibility.get())
+        accessibility->observeTrustChanges(nullptr);
     stop();
 }
 

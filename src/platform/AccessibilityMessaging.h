@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -73,6 +74,9 @@ public:
                                                         QPointF point) = 0;
     virtual AccessibilityError enableAccessibility(const AccessibilityElement& application,
                                                    const QString& name) = 0;
+    // `observer` runs on the main thread whenever isTrusted() may answer otherwise (the accessibility
+    // service came or went); a platform that never tells never calls it.
+    virtual void observeTrustChanges(std::function<void()> observer) { (void)observer; }
 };
 
 } // namespace velmora

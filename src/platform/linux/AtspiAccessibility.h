@@ -4,8 +4,10 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,14 +15,16 @@
 namespace velmora {
 
 // Reads other applications through AT-SPI on the accessibility bus (its address from the
-// AT_SPI_BUS_ADDRESS variable, else from the session bus's org.a11y.Bus). AT-SPI's roles, states and
+// AT_SPI_BUS_ADDRESS variable, else from the session bus's org.a11y.Bus, asked again whenever that
+// name changes owner: the bus often starts after login). AT-SPI's roles, states and
 // text interface are answered in the capture's attribute vocabulary. The focused element of an
 // application is the showing element of its active window whose state set holds "focused" (AT-SPI
 // has no direct query). Not offered: text-marker ranges. Calls block for at most the time-out set
 // before them; they are made from the capture's queue.
 class AtspiAccessibility final : public AccessibilityMessaging {
 public:
-    AtspiAccessibility();
+    // `session`: where org.a11y.Bus is asked and watched; the session bus unless given.
+    explicit AtspiAccessibility(std::optional<QDBusConnection> session = std::nullopt);
     ~AtspiAccessibility() override;
 
     bool isTrusted() override;
@@ -37,6 +41,7 @@ public:
                                                 QPointF point) override;
     AccessibilityError enableAccessibility(const AccessibilityElement& application,
                                            const QString& name) override;
+    void observeTrustChanges(std::function<void()> observer) override;
 
     // "bus-name|/object/path" <-> element parts.
     static QString address(const QString& service, const QString& path);
@@ -65,8 +70,14 @@ private:
     std::vector<AccessibilityElement> childElements(const AccessibilityElement& element,
                                                     AccessibilityError& error);
 
+    void busOwnerChanged();
+
+    QDBusConnection session_;
+    std::unique_ptr<QDBusServiceWatcher> busWatcher_;
+    std::function<void()> trustObserver_;
     std::mutex mutex_;
     std::optional<QString> busAddress_;
+    std::atomic<bool> busChanged_{false};
     QString connectionName_;
     std::atomic<int> timeoutMs_{40};
 };
