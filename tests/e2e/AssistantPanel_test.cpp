@@ -499,6 +499,35 @@ TEST_F(AssistantPanelRun, AWordPickedInXtermReachesTheEndpointThroughThePrimaryS
     EXPECT_EQ(typed.readAll(), QByteArray()) << "keys reached the terminal";
 }
 
+// A plain launch opens the settings window; the editor started after it lies on top, and a selection
+// let go of with the pointer over the covered window still gets the bar.
+TEST_F(AssistantPanelRun, ASettingsWindowCoveredByTheEditorDoesNotBlockTheBar) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"world\"")});
+    ASSERT_NO_FATAL_FAILURE(startProgram(false));
+    std::vector<ShownWindow> settings;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settings = programWindows();
+            return !settings.empty();
+        },
+        std::chrono::milliseconds(20'000)))
+        << "no settings window opened";
+    const QRect covered = settings.front().frame & QRect(0, 0, 640, 480);
+    ASSERT_FALSE(covered.isEmpty());
+    ASSERT_NE(startEditor(), Window(0));
+    settle(*client, std::chrono::milliseconds(500)); // the editor is shown, above the settings window
+
+    xdotool({"mousemove", QString::number(covered.center().x()), QString::number(covered.center().y())});
+    xdotool({"key", "shift"});
+    std::optional<ShownWindow> bar;
+    ASSERT_TRUE(
+        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(10'000)))
+        << "the covered settings window took the release";
+    const QByteArray body = runFirstAction(*bar);
+    EXPECT_TRUE(body.contains("\"content\":\"wrold\"")) << body.toStdString();
+}
+
 // Run by the tests above in children of their own.
 TEST(AssistantPanelHelpers, DISABLED_StoreKey) {
     SecretServiceKeychain keychain;
