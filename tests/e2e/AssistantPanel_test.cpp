@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <qcoro/qcorotask.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include <poll.h>
@@ -526,6 +527,33 @@ TEST_F(AssistantPanelRun, ASettingsWindowCoveredByTheEditorDoesNotBlockTheBar) {
         << "the covered settings window took the release";
     const QByteArray body = runFirstAction(*bar);
     EXPECT_TRUE(body.contains("\"content\":\"wrold\"")) << body.toStdString();
+}
+
+// The time from letting go of the key that made a selection to the bar on screen, through the program,
+// ten times in one launch: measured from before xdotool is started (so a little over the true figure),
+// the bar looked for every 20 ms at most.
+TEST_F(AssistantPanelRun, ReleaseToBarTime) {
+    ASSERT_NE(startEditor(), Window(0));
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    std::vector<double> figures;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SCOPED_TRACE(attempt);
+        clickAt(300, 200); // the caret to the end of the line: no selection, the bar goes
+        ASSERT_TRUE(waitUntil([&] { return !panelOfHeight(36); }, std::chrono::milliseconds(10'000)));
+        settle(*client, std::chrono::milliseconds(700)); // the click's evaluation has ended
+        xdotool({"mousemove", "120", "300"});
+        const auto released = std::chrono::steady_clock::now();
+        xdotool({"key", "shift+Home"});
+        ASSERT_TRUE(
+            waitUntil([&] { return panelOfHeight(36).has_value(); }, std::chrono::milliseconds(10'000)))
+            << "the action bar did not appear";
+        figures.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - released).count());
+    }
+    std::sort(figures.begin(), figures.end());
+    std::cout << "release to bar (ms), 10 tries: min " << figures.front() << ", median "
+              << (figures[4] + figures[5]) / 2 << ", max " << figures.back() << std::endl;
+    EXPECT_LT(figures.back(), 1000.0);
 }
 
 // Run by the tests above in children of their own.
