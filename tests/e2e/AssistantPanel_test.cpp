@@ -556,6 +556,78 @@ TEST_F(AssistantPanelRun, ReleaseToBarTime) {
     EXPECT_LT(figures.back(), 1000.0);
 }
 
+// A word picked on a web page reaches the endpoint as the word: the page's document, which stands for
+// its paragraphs by placeholder characters, is never what is read. Firefox ESR, one launch, ten tries.
+TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"polished\"")});
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    QByteArray html = "<!doctype html><meta charset=utf-8><title>velmora-page</title><body style='margin:0'>";
+    for (int i = 0; i < 10; ++i)
+        html += QStringLiteral("<p style='position:absolute;left:20px;top:%1px;margin:0;font-size:20px'>"
+                               "Word%2 caf\u00e9 and more</p>")
+                    .arg(10 + 35 * i)
+                    .arg(i)
+                    .toUtf8();
+    QFile page(home.filePath("page.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(html + "</body>");
+    page.close();
+    QProcessEnvironment browserEnvironment = environment;
+    browserEnvironment.insert("GNOME_ACCESSIBILITY", "1");
+    QDir(home.path()).mkpath("firefox");
+    Child browser("firefox-esr",
+                  {"-profile", home.filePath("firefox"), "-no-remote", "--width", "640", "--height", "480",
+                   QUrl::fromLocalFile(page.fileName()).toString()},
+                  browserEnvironment);
+    std::vector<ShownWindow> windows;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            windows = windowsOf(browser.process().processId());
+            for (const ShownWindow& window : windows)
+                if (window.frame.width() > 100) return true;
+            return false;
+        },
+        std::chrono::milliseconds(60'000)))
+        << browser.output().toStdString();
+    const auto window = std::find_if(windows.begin(), windows.end(),
+                                     [](const ShownWindow& w) { return w.frame.width() > 100; });
+    activate(window->id);
+    settle(*client, std::chrono::milliseconds(3000)); // the page is laid out and its tree published
+    // The page starts below Firefox's own bars, 85 pixels high.
+    const int pageTop = window->frame.y() + 85;
+    int exact = 0;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const QPoint word(window->frame.x() + 20 + 25, pageTop + 10 + 35 * i + 12);
+        xdotool({"mousemove", QString::number(word.x()), QString::number(word.y())});
+        xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+        std::optional<ShownWindow> bar;
+        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the action bar did not appear";
+        const qsizetype before = server.requestsTo("/v1/chat/completions").size();
+        clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18);
+        ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/v1/chat/completions").size() > before; },
+                              std::chrono::milliseconds(10'000)));
+        const QByteArray body = server.requestsTo("/v1/chat/completions").last().body;
+        const QByteArray expected = "\"content\":\"Word" + QByteArray::number(i) + "\"";
+        EXPECT_TRUE(body.contains(expected)) << body.toStdString();
+        EXPECT_FALSE(body.contains("\xEF\xBF\xBC") || body.contains("\\ufffc")) << body.toStdString();
+        if (body.contains(expected)) ++exact;
+        std::optional<ShownWindow> card;
+        ASSERT_TRUE(waitUntil([&] { return (card = panelOfHeight(232)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the result card did not open";
+        settle(*client, std::chrono::milliseconds(300));
+        clickAt(card->frame.x() + 82, card->frame.y() + 6 + 220 - 13); // Replace puts the card away
+        ASSERT_TRUE(waitUntil([&] { return !panelOfHeight(232); }, std::chrono::milliseconds(10'000)))
+            << "the card stayed: Replace was not offered for the word";
+        settle(*client, std::chrono::milliseconds(500));
+    }
+    std::cout << "words sent exactly from the page: " << exact << " of 10" << std::endl;
+}
+
 // Run by the tests above in children of their own.
 TEST(AssistantPanelHelpers, DISABLED_StoreKey) {
     SecretServiceKeychain keychain;
