@@ -159,6 +159,7 @@ protected:
         Window* children = nullptr;
         unsigned count = 0;
         std::vector<ShownWindow> found;
+        X11ErrorTrap trap(d); // a browser's windows come and go while they are looked at
         if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return found;
         const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
         for (unsigned i = 0; i < count; ++i) {
@@ -626,6 +627,72 @@ TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
         settle(*client, std::chrono::milliseconds(500));
     }
     std::cout << "words sent exactly from the page: " << exact << " of 10" << std::endl;
+}
+
+// Chromium puts the text of a password field it selects into the primary selection. The field itself is
+// refused; the plain click on the page after it must neither bring up the bar nor let the text reach the
+// endpoint. One browser launch, ten tries.
+TEST_F(AssistantPanelRun, APasswordSelectedInChromiumIsNeverOfferedAfterAPlainClick) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"polished\"")});
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    const QString secret = QStringLiteral("hunter2-secret");
+    QFile page(home.filePath("login.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<!doctype html><title>velmora-login</title><body style='margin:0'>"
+               "<input type=password value='" +
+               secret.toUtf8() +
+               "' style='position:absolute;left:20px;top:20px;width:300px;height:200px;font-size:20px'>"
+               "</body>");
+    page.close();
+    QProcessEnvironment browserEnvironment = environment;
+    browserEnvironment.insert("GNOME_ACCESSIBILITY", "1");
+    Child browser("chromium",
+                  {"--no-sandbox", "--force-renderer-accessibility", "--password-store=basic",
+                   "--user-data-dir=" + home.filePath("chromium"), "--no-first-run", "--window-position=0,0",
+                   "--window-size=640,480", QUrl::fromLocalFile(page.fileName()).toString()},
+                  browserEnvironment);
+    std::optional<ShownWindow> window;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const ShownWindow& shown : windowsOf(browser.process().processId()))
+                if (shown.frame.width() > 100) window = shown;
+            return window.has_value();
+        },
+        std::chrono::milliseconds(60'000)))
+        << browser.output().toStdString();
+    activate(window->id);
+    settle(*client, std::chrono::milliseconds(3000)); // the page is laid out and its tree published
+    auto primaryText = [&] {
+        QProcess clip;
+        clip.setProcessEnvironment(environment);
+        clip.start("xclip", {"-o", "-selection", "primary"});
+        clip.waitForFinished(3000);
+        return QString::fromUtf8(clip.readAllStandardOutput());
+    };
+    // The page starts below Chromium's bars and the bar about --no-sandbox, 143 pixels in all.
+    const QPoint field(window->frame.x() + 150, window->frame.y() + 143 + 120);
+    const QPoint empty(window->frame.x() + 500, window->frame.bottom() - 20);
+    int keptBack = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SCOPED_TRACE(attempt);
+        xdotool({"mousemove", QString::number(field.x()), QString::number(field.y())});
+        xdotool({"click", "--repeat", "3", "--delay", "80", "1"});
+        ASSERT_TRUE(waitUntil([&] { return primaryText() == secret; }, std::chrono::milliseconds(10'000)))
+            << "the password never reached the primary selection: " << primaryText().toStdString();
+        settle(*client, std::chrono::milliseconds(800)); // the capture of the field has ended
+        clickAt(empty.x(), empty.y());
+        std::optional<ShownWindow> bar;
+        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(1500));
+        EXPECT_FALSE(bar) << "the bar came up after the password";
+        if (bar) runFirstAction(*bar); // what the user would do next: nothing may be sent
+        EXPECT_TRUE(server.requestsTo("/v1/chat/completions").isEmpty());
+        EXPECT_EQ(primaryText(), secret) << "the plain click changed the primary selection";
+        if (!bar && server.requestsTo("/v1/chat/completions").isEmpty()) ++keptBack;
+    }
+    EXPECT_TRUE(program.waitForLog("result=secureInput", std::chrono::milliseconds(1000)))
+        << "the field itself was never refused";
+    std::cout << "password kept back after a plain click: " << keptBack << " of 10" << std::endl;
 }
 
 // Run by the tests above in children of their own.
