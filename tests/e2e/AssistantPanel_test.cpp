@@ -209,6 +209,7 @@ protected:
     }
     void polishSelection(bool loginLaunch, const QByteArray& stream, bool plainEditor, bool* cardWentAway);
     void startProgram(bool loginLaunch, const QJsonObject& moreDefaults = {});
+    void pickTenWordsOnAPage(const QString& browserProgram, const QStringList& arguments, int pageTop);
     // Starts the editor child with its selection (a plain-text one, or one that takes rich text) and
     // brings its window to the front.
     Window startEditor(bool plain = false);
@@ -558,8 +559,11 @@ TEST_F(AssistantPanelRun, ReleaseToBarTime) {
 }
 
 // A word picked on a web page reaches the endpoint as the word: the page's document, which stands for
-// its paragraphs by placeholder characters, is never what is read. Firefox ESR, one launch, ten tries.
-TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
+// its paragraphs by placeholder characters, is never what is read, and Replace is offered. One launch of
+// the browser (`program`, `arguments` before the page), ten tries; `pageTop`: how far below the
+// window's top the page starts, under the browser's own bars.
+void AssistantPanelRun::pickTenWordsOnAPage(const QString& browserProgram, const QStringList& arguments,
+                                            int pageTop) {
     server.setResponse("/v1/chat/completions",
                        {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"polished\"")});
     ASSERT_NO_FATAL_FAILURE(startProgram(true));
@@ -567,7 +571,7 @@ TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
     for (int i = 0; i < 10; ++i)
         html += QStringLiteral("<p style='position:absolute;left:20px;top:%1px;margin:0;font-size:20px'>"
                                "Word%2 caf\u00e9 and more</p>")
-                    .arg(10 + 35 * i)
+                    .arg(10 + 30 * i)
                     .arg(i)
                     .toUtf8();
     QFile page(home.filePath("page.html"));
@@ -576,31 +580,23 @@ TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
     page.close();
     QProcessEnvironment browserEnvironment = environment;
     browserEnvironment.insert("GNOME_ACCESSIBILITY", "1");
-    QDir(home.path()).mkpath("firefox");
-    Child browser("firefox-esr",
-                  {"-profile", home.filePath("firefox"), "-no-remote", "--width", "640", "--height", "480",
-                   QUrl::fromLocalFile(page.fileName()).toString()},
+    Child browser(browserProgram, arguments + QStringList{QUrl::fromLocalFile(page.fileName()).toString()},
                   browserEnvironment);
-    std::vector<ShownWindow> windows;
+    std::optional<ShownWindow> window;
     ASSERT_TRUE(waitUntil(
         [&] {
-            windows = windowsOf(browser.process().processId());
-            for (const ShownWindow& window : windows)
-                if (window.frame.width() > 100) return true;
-            return false;
+            for (const ShownWindow& shown : windowsOf(browser.process().processId()))
+                if (shown.frame.width() > 100) window = shown;
+            return window.has_value();
         },
         std::chrono::milliseconds(60'000)))
         << browser.output().toStdString();
-    const auto window = std::find_if(windows.begin(), windows.end(),
-                                     [](const ShownWindow& w) { return w.frame.width() > 100; });
     activate(window->id);
     settle(*client, std::chrono::milliseconds(3000)); // the page is laid out and its tree published
-    // The page starts below Firefox's own bars, 85 pixels high.
-    const int pageTop = window->frame.y() + 85;
     int exact = 0;
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        const QPoint word(window->frame.x() + 20 + 25, pageTop + 10 + 35 * i + 12);
+        const QPoint word(window->frame.x() + 20 + 25, window->frame.y() + pageTop + 10 + 30 * i + 12);
         xdotool({"mousemove", QString::number(word.x()), QString::number(word.y())});
         xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
         std::optional<ShownWindow> bar;
@@ -626,7 +622,24 @@ TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
             << "the card stayed: Replace was not offered for the word";
         settle(*client, std::chrono::milliseconds(500));
     }
-    std::cout << "words sent exactly from the page: " << exact << " of 10" << std::endl;
+    std::cout << browserProgram.toStdString() << ": words sent exactly from the page: " << exact << " of 10"
+              << std::endl;
+}
+
+TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
+    QDir(home.path()).mkpath("firefox");
+    pickTenWordsOnAPage(
+        "firefox-esr",
+        {"-profile", home.filePath("firefox"), "-no-remote", "--width", "640", "--height", "480"}, 85);
+}
+
+// Chromium's page starts lower: below its bars, the one about --no-sandbox.
+TEST_F(AssistantPanelRun, AWordPickedOnAChromiumPageReachesTheEndpointExactly) {
+    pickTenWordsOnAPage("chromium",
+                        {"--no-sandbox", "--force-renderer-accessibility", "--password-store=basic",
+                         "--user-data-dir=" + home.filePath("chromium"), "--no-first-run",
+                         "--window-position=0,0", "--window-size=640,480"},
+                        143);
 }
 
 // Chromium puts the text of a password field it selects into the primary selection. The field itself is
