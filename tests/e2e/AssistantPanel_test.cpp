@@ -210,6 +210,14 @@ protected:
     void polishSelection(bool loginLaunch, const QByteArray& stream, bool plainEditor, bool* cardWentAway);
     void startProgram(bool loginLaunch, const QJsonObject& moreDefaults = {});
     void pickTenWordsOnAPage(const QString& browserProgram, const QStringList& arguments, int pageTop);
+    void openInBrowser(const QString& browserProgram, const QStringList& arguments, const QString& pagePath,
+                       std::unique_ptr<Child>& browser, std::optional<ShownWindow>& window);
+    QStringList chromiumArguments() const {
+        return {"--no-sandbox",           "--force-renderer-accessibility",
+                "--password-store=basic", "--user-data-dir=" + home.filePath("chromium"),
+                "--no-first-run",         "--window-position=0,0",
+                "--window-size=640,480"};
+    }
     // Starts the editor child with its selection (a plain-text one, or one that takes rich text) and
     // brings its window to the front.
     Window startEditor(bool plain = false);
@@ -558,6 +566,28 @@ TEST_F(AssistantPanelRun, ReleaseToBarTime) {
     EXPECT_LT(figures.back(), 1000.0);
 }
 
+// Starts the browser on the page and brings its window to the front once the page has had time to be
+// laid out and published to accessibility.
+void AssistantPanelRun::openInBrowser(const QString& browserProgram, const QStringList& arguments,
+                                      const QString& pagePath, std::unique_ptr<Child>& browser,
+                                      std::optional<ShownWindow>& window) {
+    QProcessEnvironment browserEnvironment = environment;
+    browserEnvironment.insert("GNOME_ACCESSIBILITY", "1");
+    browser = std::make_unique<Child>(browserProgram,
+                                      arguments + QStringList{QUrl::fromLocalFile(pagePath).toString()},
+                                      browserEnvironment);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const ShownWindow& shown : windowsOf(browser->process().processId()))
+                if (shown.frame.width() > 100) window = shown;
+            return window.has_value();
+        },
+        std::chrono::milliseconds(60'000)))
+        << browser->output().toStdString();
+    activate(window->id);
+    settle(*client, std::chrono::milliseconds(3000)); // the page is laid out and its tree published
+}
+
 // A word picked on a web page reaches the endpoint as the word: the page's document, which stands for
 // its paragraphs by placeholder characters, is never what is read, and Replace is offered. One launch of
 // the browser (`program`, `arguments` before the page), ten tries; `pageTop`: how far below the
@@ -578,21 +608,9 @@ void AssistantPanelRun::pickTenWordsOnAPage(const QString& browserProgram, const
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.write(html + "</body>");
     page.close();
-    QProcessEnvironment browserEnvironment = environment;
-    browserEnvironment.insert("GNOME_ACCESSIBILITY", "1");
-    Child browser(browserProgram, arguments + QStringList{QUrl::fromLocalFile(page.fileName()).toString()},
-                  browserEnvironment);
+    std::unique_ptr<Child> browser;
     std::optional<ShownWindow> window;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const ShownWindow& shown : windowsOf(browser.process().processId()))
-                if (shown.frame.width() > 100) window = shown;
-            return window.has_value();
-        },
-        std::chrono::milliseconds(60'000)))
-        << browser.output().toStdString();
-    activate(window->id);
-    settle(*client, std::chrono::milliseconds(3000)); // the page is laid out and its tree published
+    ASSERT_NO_FATAL_FAILURE(openInBrowser(browserProgram, arguments, page.fileName(), browser, window));
     int exact = 0;
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
@@ -635,11 +653,7 @@ TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
 
 // Chromium's page starts lower: below its bars, the one about --no-sandbox.
 TEST_F(AssistantPanelRun, AWordPickedOnAChromiumPageReachesTheEndpointExactly) {
-    pickTenWordsOnAPage("chromium",
-                        {"--no-sandbox", "--force-renderer-accessibility", "--password-store=basic",
-                         "--user-data-dir=" + home.filePath("chromium"), "--no-first-run",
-                         "--window-position=0,0", "--window-size=640,480"},
-                        143);
+    pickTenWordsOnAPage("chromium", chromiumArguments(), 143);
 }
 
 // Chromium puts the text of a password field it selects into the primary selection. The field itself is
@@ -658,24 +672,9 @@ TEST_F(AssistantPanelRun, APasswordSelectedInChromiumIsNeverOfferedAfterAPlainCl
                "' style='position:absolute;left:20px;top:20px;width:300px;height:200px;font-size:20px'>"
                "</body>");
     page.close();
-    QProcessEnvironment browserEnvironment = environment;
-    browserEnvironment.insert("GNOME_ACCESSIBILITY", "1");
-    Child browser("chromium",
-                  {"--no-sandbox", "--force-renderer-accessibility", "--password-store=basic",
-                   "--user-data-dir=" + home.filePath("chromium"), "--no-first-run", "--window-position=0,0",
-                   "--window-size=640,480", QUrl::fromLocalFile(page.fileName()).toString()},
-                  browserEnvironment);
+    std::unique_ptr<Child> browser;
     std::optional<ShownWindow> window;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const ShownWindow& shown : windowsOf(browser.process().processId()))
-                if (shown.frame.width() > 100) window = shown;
-            return window.has_value();
-        },
-        std::chrono::milliseconds(60'000)))
-        << browser.output().toStdString();
-    activate(window->id);
-    settle(*client, std::chrono::milliseconds(3000)); // the page is laid out and its tree published
+    ASSERT_NO_FATAL_FAILURE(openInBrowser("chromium", chromiumArguments(), page.fileName(), browser, window));
     auto primaryText = [&] {
         QProcess clip;
         clip.setProcessEnvironment(environment);
