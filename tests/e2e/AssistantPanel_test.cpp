@@ -210,6 +210,8 @@ protected:
     void polishSelection(bool loginLaunch, const QByteArray& stream, bool plainEditor, bool* cardWentAway);
     void startProgram(bool loginLaunch, const QJsonObject& moreDefaults = {});
     void pickTenWordsOnAPage(const QString& browserProgram, const QStringList& arguments, int pageTop);
+    void pickAWordAfterAnEmojiTenTimes(const QString& browserProgram, const QStringList& arguments,
+                                       int pageTop);
     void openInBrowser(const QString& browserProgram, const QStringList& arguments, const QString& pagePath,
                        std::unique_ptr<Child>& browser, std::optional<ShownWindow>& window);
     QStringList chromiumArguments() const {
@@ -654,6 +656,66 @@ TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
 // Chromium's page starts lower: below its bars, the one about --no-sandbox.
 TEST_F(AssistantPanelRun, AWordPickedOnAChromiumPageReachesTheEndpointExactly) {
     pickTenWordsOnAPage("chromium", chromiumArguments(), 143);
+}
+
+// A word after an emoji in a textarea reaches the endpoint exactly: no character off, no mark the
+// browser inserts after the emoji. One launch, ten tries, each card closed again.
+void AssistantPanelRun::pickAWordAfterAnEmojiTenTimes(const QString& browserProgram,
+                                                      const QStringList& arguments, int pageTop) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"polished\"")});
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    QFile page(home.filePath("textarea.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(QStringLiteral("<!doctype html><meta charset=utf-8><title>velmora-textarea</title>"
+                              "<body style='margin:0'><textarea style='position:absolute;left:20px;top:20px;"
+                              "width:500px;height:100px;font:30px monospace;padding:0;border:0'>"
+                              "\U0001F600 line \U0001F600 end</textarea></body>")
+                   .toUtf8());
+    page.close();
+    std::unique_ptr<Child> browser;
+    std::optional<ShownWindow> window;
+    ASSERT_NO_FATAL_FAILURE(openInBrowser(browserProgram, arguments, page.fileName(), browser, window));
+    // Monospace at 30 pixels: cells of about 18; the emoji takes two, "line" the fourth to seventh.
+    const QPoint word(window->frame.x() + 20 + 18 * 5, window->frame.y() + pageTop + 20 + 18);
+    int exact = 0;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        xdotool({"mousemove", QString::number(word.x()), QString::number(word.y())});
+        xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+        std::optional<ShownWindow> bar;
+        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the action bar did not appear";
+        const qsizetype before = server.requestsTo("/v1/chat/completions").size();
+        clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18);
+        ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/v1/chat/completions").size() > before; },
+                              std::chrono::milliseconds(10'000)));
+        const QByteArray body = server.requestsTo("/v1/chat/completions").last().body;
+        EXPECT_TRUE(body.contains("\"content\":\"line\"")) << body.toStdString();
+        if (body.contains("\"content\":\"line\"")) ++exact;
+        std::optional<ShownWindow> card;
+        ASSERT_TRUE(waitUntil([&] { return (card = panelOfHeight(232)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the result card did not open";
+        settle(*client, std::chrono::milliseconds(300));
+        clickAt(card->frame.right() - 6 - 6 - 8, card->frame.y() + 6 + 13); // the card's close button
+        ASSERT_TRUE(waitUntil([&] { return !panelOfHeight(232); }, std::chrono::milliseconds(10'000)));
+        settle(*client, std::chrono::milliseconds(500));
+    }
+    std::cout << browserProgram.toStdString() << ": the word after an emoji sent exactly: " << exact
+              << " of 10" << std::endl;
+}
+
+TEST_F(AssistantPanelRun, AWordAfterAnEmojiInAChromiumTextareaReachesTheEndpointExactly) {
+    pickAWordAfterAnEmojiTenTimes("chromium", chromiumArguments(), 143);
+}
+
+TEST_F(AssistantPanelRun, AWordAfterAnEmojiInAFirefoxTextareaReachesTheEndpointExactly) {
+    QDir(home.path()).mkpath("firefox");
+    pickAWordAfterAnEmojiTenTimes(
+        "firefox-esr",
+        {"-profile", home.filePath("firefox"), "-no-remote", "--width", "640", "--height", "480"}, 85);
 }
 
 // Chromium puts the text of a password field it selects into the primary selection. The field itself is
