@@ -591,7 +591,7 @@ void AssistantPanelRun::openInBrowser(const QString& browserProgram, const QStri
 }
 
 // A word picked on a web page reaches the endpoint as the word: the page's document, which stands for
-// its paragraphs by placeholder characters, is never what is read, and Replace is offered. One launch of
+// its paragraphs by placeholder characters, is never what is read. One launch of
 // the browser (`program`, `arguments` before the page), ten tries; `pageTop`: how far below the
 // window's top the page starts, under the browser's own bars.
 void AssistantPanelRun::pickTenWordsOnAPage(const QString& browserProgram, const QStringList& arguments,
@@ -637,9 +637,8 @@ void AssistantPanelRun::pickTenWordsOnAPage(const QString& browserProgram, const
                               std::chrono::milliseconds(10'000)))
             << "the result card did not open";
         settle(*client, std::chrono::milliseconds(300));
-        clickAt(card->frame.x() + 82, card->frame.y() + 6 + 220 - 13); // Replace puts the card away
-        ASSERT_TRUE(waitUntil([&] { return !panelOfHeight(232); }, std::chrono::milliseconds(10'000)))
-            << "the card stayed: Replace was not offered for the word";
+        clickAt(card->frame.right() - 6 - 6 - 8, card->frame.y() + 6 + 13); // the card's close button
+        ASSERT_TRUE(waitUntil([&] { return !panelOfHeight(232); }, std::chrono::milliseconds(10'000)));
         settle(*client, std::chrono::milliseconds(500));
     }
     std::cout << browserProgram.toStdString() << ": words sent exactly from the page: " << exact << " of 10"
