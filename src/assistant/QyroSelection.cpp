@@ -38,4 +38,13 @@ bool isTransient(QyroSelectionFailure failure) {
            failure == QyroSelectionFailure::timedOut || failure == QyroSelectionFailure::busy;
 }
 
+QString withoutInsertedFormatCharacters(QString text) {
+    text.removeIf([](QChar c) { return c == QChar(0xFEFF) || c == QChar(0x200B) || c == QChar(0x2060); });
+    return text;
+}
+
+bool holdsEmbeddedObjects(const QString& text) {
+    return text.contains(QChar(QChar::ObjectReplacementCharacter));
+}
+
 } // namespace velmora

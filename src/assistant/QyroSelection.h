@@ -53,6 +53,13 @@ struct QyroSelectionApplication {
     bool operator==(const QyroSelectionApplication&) const = default;
 };
 
+// The text without the zero-width format characters browsers insert into what they expose
+// (U+FEFF after an emoji, U+200B, U+2060); joiners, which shape the text, are kept.
+QString withoutInsertedFormatCharacters(QString text);
+// Whether the text stands for child elements by U+FFFC, the embedded-object character, rather than
+// holding their text.
+bool holdsEmbeddedObjects(const QString& text);
+
 using QyroSelectionCaptureResult = std::variant<QyroSelectionSnapshot, QyroSelectionFailure>;
 
 } // namespace velmora

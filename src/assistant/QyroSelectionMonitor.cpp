@@ -42,6 +42,7 @@ void QyroSelectionMonitor::start() {
     started_ = true;
     // What is selected at start is the baseline: the user's first selection afterwards is fresh.
     primarySeen_.reset();
+    secureFocusSeen_ = false;
     if (deps_.primarySelection) primarySeen_ = deps_.primarySelection->text();
     defaultsObserver_ = connect(
         &deps_.defaults, &UserDefaults::valueChanged, this, [this] { refreshMonitoring(); },
@@ -54,6 +55,7 @@ void QyroSelectionMonitor::stop() {
     started_ = false;
     cancelEvaluation();
     permissionSeen_.reset();
+    panelFrameSeen_.reset();
     disconnect(defaultsObserver_);
     removeHooks();
     deps_.panel.dismiss();
@@ -102,6 +104,15 @@ void QyroSelectionMonitor::cancelEvaluation() {
 
 void QyroSelectionMonitor::trigger(Trigger trigger) {
     const QPointF location = deps_.input.pointerLocation().value_or(QPointF());
+    // Looked at now, before the click's own effect: a click on the panel may move it (an error card
+    // in another place), and where the panel was when last seen still counts while it shows.
+    const auto frame = deps_.panel.visibleFrame();
+    const bool own =
+        (frame && panelFrameSeen_ && monitorInsideInset(*panelFrameSeen_, location, panelInset)) ||
+        (frame && monitorInsideInset(*frame, location, panelInset)) ||
+        deps_.workspace.isOwnWindowAt(location);
+    panelFrameSeen_ = frame;
+    if (own) return;
     QMetaObject::invokeMethod(
         this, [this, location, trigger] { scheduleEvaluation(location, trigger); }, Qt::QueuedConnection);
 }
@@ -177,9 +188,11 @@ QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication applic
         QyroSelectionCapturing& selection = deps_.selection;
         const QyroSelectionCaptureResult result =
             co_await selection.capture(application, anchorPoint, cancellation);
-        if (cancellation.isCancelled() || !guardsHold(application, cancellation)) co_return;
+        if (cancellation.isCancelled()) co_return;
+        notePrimaryAfterCapture(result);
+        if (!guardsHold(application, cancellation)) co_return;
         if (const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&result)) {
-            deliver(application, *snapshot, anchorPoint);
+            deliver(application, confirmedByPrimary(*snapshot), anchorPoint);
             co_return;
         }
         failure = std::get<QyroSelectionFailure>(result);
@@ -214,19 +227,59 @@ QCoro::Task<void> QyroSelectionMonitor::browserFallback(QyroSelectionApplication
         report(application, std::get<QyroSelectionFailure>(result), cancellation);
 }
 
+// A password field may put its text into the primary selection (Chromium does): whatever the
+// primary selection holds while a secure field has the focus, and when the next capture finds the
+// focus elsewhere, is taken as seen, so it can never come back as a fresh selection.
+void QyroSelectionMonitor::notePrimaryAfterCapture(const QyroSelectionCaptureResult& result) {
+    const auto* failure = std::get_if<QyroSelectionFailure>(&result);
+    const bool secure = failure && *failure == QyroSelectionFailure::secureInput;
+    if (!secure && !secureFocusSeen_) return;
+    if (deps_.primarySelection) primarySeen_ = deps_.primarySelection->text();
+    // A capture that never looked at the focus (busy, out of time) leaves it as it was.
+    const bool focusRead = !failure || *failure == QyroSelectionFailure::noSelection ||
+                           *failure == QyroSelectionFailure::unavailable ||
+                           *failure == QyroSelectionFailure::tooLong;
+    if (secure || focusRead) secureFocusSeen_ = secure;
+}
+
+// Where the application also put the selection into the primary selection just now, the two must
+// agree: accessibility can be read off by a character or two (Chromium after an emoji), the primary
+// selection is what the application itself hands out. When they differ the primary text is sent,
+// and it stands alone, so nothing is replaced on the strength of the other.
+QyroSelectionSnapshot QyroSelectionMonitor::confirmedByPrimary(const QyroSelectionSnapshot& snapshot) const {
+    if (!deps_.primarySelection || secureFocusSeen_) return snapshot;
+    const std::optional<QString> primary = deps_.primarySelection->text();
+    if (!primary || (primarySeen_ && *primarySeen_ == primary)) return snapshot;
+    const QString text = withoutInsertedFormatCharacters(*primary);
+    if (text == snapshot.text || text.trimmed().isEmpty() || holdsEmbeddedObjects(text) ||
+        QyroSelectionResolver::isTooLong(text))
+        return snapshot;
+    QyroSelectionSnapshot taken;
+    taken.processID = snapshot.processID;
+    taken.text = text;
+    taken.source = QyroSelectionSource::primarySelection;
+    return taken;
+}
+
 // Only a text that changed since the previous look counts: an old selection left in the primary
 // selection would otherwise open the panel again on every click.
 std::optional<QyroSelectionSnapshot>
 QyroSelectionMonitor::freshPrimarySelection(const QyroSelectionApplication& application) {
     if (!deps_.primarySelection) return std::nullopt;
+    if (secureFocusSeen_) {
+        primarySeen_ = deps_.primarySelection->text();
+        return std::nullopt;
+    }
     const std::optional<QString> text = deps_.primarySelection->text();
     const bool fresh = primarySeen_ && *primarySeen_ != text;
     primarySeen_ = text;
-    if (!fresh || !text || text->trimmed().isEmpty() || QyroSelectionResolver::isTooLong(*text))
+    if (!fresh || !text) return std::nullopt;
+    const QString shown = withoutInsertedFormatCharacters(*text);
+    if (shown.trimmed().isEmpty() || holdsEmbeddedObjects(shown) || QyroSelectionResolver::isTooLong(shown))
         return std::nullopt;
     QyroSelectionSnapshot snapshot;
     snapshot.processID = application.processID;
-    snapshot.text = *text;
+    snapshot.text = shown;
     snapshot.source = QyroSelectionSource::primarySelection;
     return snapshot;
 }
@@ -236,6 +289,7 @@ void QyroSelectionMonitor::deliver(const QyroSelectionApplication& application,
     if (snapshot.processID != application.processID) return;
     deps_.panel.refreshSelection(snapshot);
     deps_.panel.present(snapshot, anchorPoint);
+    panelFrameSeen_ = deps_.panel.visibleFrame();
     lastDiagnostic_.reset();
     // What another source found is most likely also the primary selection now: seen, so it can't
     // come back later as fresh in an application accessibility can't read.

@@ -104,6 +104,8 @@ private:
     QCoro::Task<void> browserFallback(QyroSelectionApplication application, QPointF anchorPoint,
                                       QyroCancellation cancellation);
     std::optional<QyroSelectionSnapshot> freshPrimarySelection(const QyroSelectionApplication& application);
+    void notePrimaryAfterCapture(const QyroSelectionCaptureResult& result);
+    QyroSelectionSnapshot confirmedByPrimary(const QyroSelectionSnapshot& snapshot) const;
     void trigger(Trigger trigger);
     void removeHooks();
     void cancelEvaluation();
@@ -129,6 +131,10 @@ private:
     bool unavailableLogged_ = false;
     // The primary selection at the previous look, or at start (outer: looked at all).
     std::optional<std::optional<QString>> primarySeen_;
+    // The panel's frame at the last trigger or presentation.
+    std::optional<QRectF> panelFrameSeen_;
+    // The last capture found a secure field focused: the primary selection may hold its text.
+    bool secureFocusSeen_ = false;
 };
 
 } // namespace velmora

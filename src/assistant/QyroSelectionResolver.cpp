@@ -141,11 +141,15 @@ QyroSelectionResolver::Outcome QyroSelectionResolver::readSelection(const Access
     return std::nullopt;
 }
 
-QyroSelectionResolver::Outcome QyroSelectionResolver::makeSnapshot(const QString& text,
+QyroSelectionResolver::Outcome QyroSelectionResolver::makeSnapshot(const QString& read,
                                                                    const AccessibilityElement& element,
                                                                    std::optional<AccessibilityRange> range,
                                                                    QyroSelectionSource source) {
     if (pendingFailure()) return std::nullopt;
+    // A container's selection (a web page's document) names its paragraphs by placeholders: that
+    // text is not what the user selected.
+    if (holdsEmbeddedObjects(read)) return std::nullopt;
+    const QString text = withoutInsertedFormatCharacters(read);
     if (text.trimmed().isEmpty()) return std::nullopt;
     if (isTooLong(text)) return QyroSelectionFailure::tooLong;
     return Found{element, text, range, source};

@@ -55,12 +55,30 @@ public:
     bool isOwnWindowAt(QPointF point) override {
         // A Wayland client does not know where its windows are; there the frontmost process decides.
         if (QGuiApplication::platformName() == QLatin1String("wayland")) return false;
-        // A window that lets clicks through (the action feedback pill) takes none of them.
-        for (const QWindow* window : QGuiApplication::topLevelWindows())
-            if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput) &&
-                QRectF(window->frameGeometry()).contains(point))
-                return true;
-        return false;
+        // A window that lets clicks through (the action feedback pill) takes none of them. Menus and
+        // popups lie above every managed window; a managed one takes the click only where it is on top.
+        std::vector<const QWindow*> managed;
+        for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!window->isVisible() || window->flags().testFlag(Qt::WindowTransparentForInput) ||
+                !QRectF(window->frameGeometry()).contains(point))
+                continue;
+            if (isAboveManagedWindows(*window)) return true;
+            managed.push_back(window);
+        }
+        if (managed.empty()) return false;
+        Workspace* workspace = Platform::current().workspace.get();
+        const std::optional<std::uint64_t> top = workspace ? workspace->topWindowAt(point) : std::nullopt;
+        if (!top) return true; // the stacking order unknown: where it shows, it may be on top
+        return std::any_of(managed.begin(), managed.end(),
+                           [&](const QWindow* window) { return window->winId() == *top; });
+    }
+
+private:
+    static bool isAboveManagedWindows(const QWindow& window) {
+        const Qt::WindowType type = window.type();
+        return type == Qt::Popup || type == Qt::ToolTip ||
+               window.flags().testFlag(Qt::X11BypassWindowManagerHint) ||
+               window.flags().testFlag(Qt::BypassWindowManagerHint);
     }
 };
 
@@ -178,10 +196,17 @@ AssistantWiring::AssistantWiring(MasterSwitch& masterSwitch, UserDefaults& defau
             if (key == onboardingCompletedKey) follow(masterSwitch.isOn());
         },
         Qt::QueuedConnection);
+    // The accessibility service may come after the program (switched on after login).
+    if (AccessibilityMessaging* accessibility = Platform::current().accessibility.get())
+        accessibility->observeTrustChanges([this, accessibility] {
+            parts_->monitor.accessibilityPermissionChanged(accessibility->isTrusted());
+        });
     follow(masterSwitch.isOn());
 }
 
 AssistantWiring::~AssistantWiring() {
+    if (AccessibilityMessaging* accessibility = Platform::current().accessibility.get())
+        accessibility->observeTrustChanges(nullptr);
     stop();
 }
 

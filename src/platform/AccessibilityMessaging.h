@@ -81,6 +81,9 @@ public:
     virtual void setFurtherCalls(std::function<std::optional<float>()> nextCall) {
         static_cast<void>(nextCall);
     }
+    // `observer` runs on the main thread whenever isTrusted() may answer otherwise (the accessibility
+    // service came or went); a platform that never tells never calls it.
+    virtual void observeTrustChanges(std::function<void()> observer) { (void)observer; }
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,12 @@ public:
     virtual std::vector<QString> runningApplicationIDs() {
         if (auto frontmost = frontmostBundleID()) return {*frontmost};
         return {};
+    }
+    // The top-level window shown on top at the point (screen coordinates), by the desktop's stacking
+    // order: an X11 window id; nothing where the desktop doesn't tell or no window is there.
+    virtual std::optional<std::uint64_t> topWindowAt(QPointF point) {
+        (void)point;
+        return std::nullopt;
     }
     // Nothing where there is nothing to say.
     virtual std::optional<FrontmostSourceStatus> frontmostSourceStatus() const { return std::nullopt; }

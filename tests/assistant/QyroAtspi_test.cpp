@@ -8,6 +8,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -475,3 +477,81 @@ TEST_F(AtspiFixture, ACaptureOfAHugeSlowApplicationEndsWithinItsBudget) {
 }
 
 } // namespace
+
+namespace {
+
+// The session bus's org.a11y.Bus: answers GetAddress with the bus it was given.
+class FakeA11yBusLauncher final : public QDBusVirtualObject {
+public:
+    QString address;
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != QLatin1String("GetAddress")) return false;
+        return connection.send(message.createReply(QVariantList{address}));
+    }
+};
+
+} // namespace
+
+// The accessibility bus is often started after the program: its launcher taking the name on the
+// session bus has it looked for again, and told to whoever follows the grant.
+TEST(AtspiBusWatch, TheBusIsLookedForAgainWhenItsLauncherComesOrGoes) {
+    if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) FAIL() << "dbus-daemon is not installed";
+    auto startDaemon = [](QProcess& daemon) {
+        daemon.start("dbus-daemon", velmora::testing::privateSessionBusArguments());
+        EXPECT_TRUE(daemon.waitForReadyRead(10'000));
+        return QString::fromUtf8(daemon.readLine().trimmed());
+    };
+    QProcess sessionDaemon, a11yDaemon;
+    const QString sessionAddress = startDaemon(sessionDaemon), a11yAddress = startDaemon(a11yDaemon);
+    ASSERT_FALSE(sessionAddress.isEmpty());
+    ASSERT_FALSE(a11yAddress.isEmpty());
+    const QByteArray savedAddress = qgetenv("AT_SPI_BUS_ADDRESS");
+    qunsetenv("AT_SPI_BUS_ADDRESS");
+    {
+        QDBusConnection session =
+            QDBusConnection::connectToBus(sessionAddress, QStringLiteral("watch-session"));
+        QDBusConnection launcherBus =
+            QDBusConnection::connectToBus(sessionAddress, QStringLiteral("watch-launcher"));
+        ASSERT_TRUE(session.isConnected() && launcherBus.isConnected());
+        AtspiAccessibility atspi(session);
+        int told = 0;
+        atspi.observeTrustChanges([&] { ++told; });
+        // A call after the watcher's match rule on the same connection: the rule is in place.
+        ASSERT_TRUE(session.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus")).value());
+        EXPECT_FALSE(atspi.isTrusted()) << "no accessibility bus yet";
+
+        auto waitForTold = [&](int count) { return QTest::qWaitFor([&] { return told >= count; }, 10'000); };
+        auto serve = [&](const QString& address) {
+            auto launcher = std::make_unique<FakeA11yBusLauncher>();
+            launcher->address = address;
+            EXPECT_TRUE(launcherBus.registerVirtualObject(QStringLiteral("/org/a11y/bus"), launcher.get()));
+            EXPECT_TRUE(launcherBus.registerService(QStringLiteral("org.a11y.Bus")));
+            return launcher;
+        };
+        auto launcher = serve(a11yAddress);
+        ASSERT_TRUE(waitForTold(1));
+        // The reply is served on this thread's event loop: the look runs on another.
+        SerialQueue queue{QStringLiteral("test-atspi-watch")};
+        auto trustedOff = [&] {
+            return *velmora::test::await(runOn(queue, [&] { return atspi.isTrusted(); })).value;
+        };
+        EXPECT_TRUE(trustedOff()) << "the bus that came after start is used";
+
+        // The launcher goes, another comes with a bus that is not there.
+        ASSERT_TRUE(launcherBus.unregisterService(QStringLiteral("org.a11y.Bus")));
+        launcherBus.unregisterObject(QStringLiteral("/org/a11y/bus"));
+        ASSERT_TRUE(waitForTold(2));
+        launcher = serve(QStringLiteral("unix:path=/nonexistent/velmora-a11y-bus"));
+        ASSERT_TRUE(waitForTold(3)) << told;
+        EXPECT_FALSE(trustedOff()) << "the old bus's connection was kept";
+        launcherBus.unregisterObject(QStringLiteral("/org/a11y/bus"));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("watch-session"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("watch-launcher"));
+    if (!savedAddress.isEmpty()) qputenv("AT_SPI_BUS_ADDRESS", savedAddress);
+    for (QProcess* daemon : {&sessionDaemon, &a11yDaemon}) {
+        daemon->kill();
+        daemon->waitForFinished();
+    }
+}

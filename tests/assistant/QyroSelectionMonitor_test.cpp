@@ -285,6 +285,35 @@ TEST_F(MonitorFixture, ClicksOnTheProgramsOwnWindowsAreNoSelection) {
     EXPECT_NEAR(selection.times.front() - start, 0.08, 0.0015) << "the editor's evaluation was restarted";
 }
 
+// The click on the bar that brings up a card elsewhere is the panel's, whether the card moved before
+// the release was seen or after; the next click where the bar was is the user's again.
+TEST_F(MonitorFixture, TheClickThatMovedThePanelKeepsIt) {
+    const QRectF bar(100, 100, 200, 40), card(100, 300, 300, 120);
+    startWatching();
+    selection.results = {monitorSnapshot(editor.processID, QStringLiteral("near the top"))};
+    panel.frame = bar;
+    click({20, 20});
+    runFor(0.1);
+    ASSERT_EQ(panel.presented.size(), 1u);
+    const size_t refreshed = panel.refreshed.size();
+
+    input.pointer = QPointF(150, 120);
+    input.release();
+    panel.frame = card; // moved after the release reached the monitor, before it acted
+    runFor(0.5);
+    panel.frame = bar;
+    runFor(0.1);
+    panel.frame = card; // moved before the release reached the monitor
+    click({150, 120});
+    runFor(0.5);
+    EXPECT_EQ(selection.times.size(), 1u) << "a capture for a click on the panel";
+    EXPECT_EQ(panel.refreshed.size(), refreshed) << "the panel was told the selection is gone";
+
+    click({150, 120}); // where the bar was, the card elsewhere
+    runFor(0.1);
+    EXPECT_EQ(selection.times.size(), 2u);
+}
+
 TEST_F(MonitorFixture, ABusyPanelIgnoresTriggersAndDropsResults) {
     startWatching();
     panel.idle = false;
@@ -686,6 +715,80 @@ TEST_F(PrimaryMonitorFixture, FailuresThatWontResolveThemselvesNeverFallBack) {
     selection.results = {QyroSelectionFailure::secureInput};
     EXPECT_FALSE(missThenLook(QStringLiteral("typed into the password field")));
     EXPECT_EQ(monitor->lastDiagnostic(), QStringLiteral("bundle=org.example.Editor result=secureInput"));
+}
+
+// A password field can put its text into the primary selection: neither the plain click that follows
+// nor a click into an application accessibility can't read may offer it; what is selected after the
+// focus left the field is offered again.
+TEST_F(PrimaryMonitorFixture, WhatASecureFieldLeftInThePrimarySelectionIsNeverOffered) {
+    struct Case {
+        const char* name;
+        std::deque<QyroSelectionCaptureResult> afterwards; // the captures of the next click
+        bool lateText;                                     // the field's text arrives after the capture
+    };
+    const Case cases[] = {
+        {"plain click in the page", {}, false},
+        {"click into a terminal", {QyroSelectionFailure::unavailable}, false},
+        {"text put there after the refused capture", {}, true},
+        {"a busy capture tells nothing of the focus",
+         {QyroSelectionFailure::busy, QyroSelectionFailure::busy, QyroSelectionFailure::busy},
+         false},
+    };
+    for (const auto& c : cases) {
+        monitor = make({80'000'000, 120'000'000, 200'000'000}, &primary);
+        primary.selected = QStringLiteral("selected minutes ago");
+        startWatching();
+        selection.results = {QyroSelectionFailure::secureInput};
+        if (c.lateText) selection.during = [this] { primary.selected = QStringLiteral("hunter2"); };
+        EXPECT_FALSE(
+            missThenLook(c.lateText ? QStringLiteral("selected minutes ago") : QStringLiteral("hunter2")))
+            << c.name;
+        selection.during = nullptr;
+        EXPECT_EQ(primary.selected, QStringLiteral("hunter2")) << c.name;
+        selection.results = c.afterwards;
+        EXPECT_FALSE(missThenLook(QStringLiteral("hunter2"))) << c.name;
+        EXPECT_FALSE(missThenLook(QStringLiteral("hunter2"))) << c.name;
+        EXPECT_TRUE(panel.presented.empty()) << c.name;
+        EXPECT_TRUE(missThenLook(QStringLiteral("selected in the page"))) << c.name;
+        panel.presented.clear();
+        monitor->stop();
+    }
+}
+
+// Accessibility read off by a character loses to what the application put into the primary selection
+// just now; only where they agree is the accessibility read, with its range, handed on.
+TEST_F(PrimaryMonitorFixture, APrimarySelectionMadeJustNowDecidesTheText) {
+    struct Case {
+        const char* name;
+        QString read;
+        std::optional<QString> primary;
+        QString sent;
+        QyroSelectionSource source;
+    };
+    const Case cases[] = {
+        {"off by one", QStringLiteral(" lin"), QStringLiteral("line"), QStringLiteral("line"),
+         QyroSelectionSource::primarySelection},
+        {"agreeing but for U+FEFF", QStringLiteral("\U0001F600 line"),
+         QStringLiteral("\U0001F600\uFEFF line"), QStringLiteral("\U0001F600 line"),
+         QyroSelectionSource::selectedText},
+        {"primary unchanged", QStringLiteral("other"), QStringLiteral("\U0001F600\uFEFF line"),
+         QStringLiteral("other"), QyroSelectionSource::selectedText},
+        {"nothing in the primary selection", QStringLiteral("alone"), std::nullopt, QStringLiteral("alone"),
+         QyroSelectionSource::selectedText},
+        {"blank primary selection", QStringLiteral("kept"), QStringLiteral(" "), QStringLiteral("kept"),
+         QyroSelectionSource::selectedText},
+    };
+    startWatching();
+    for (const auto& c : cases) {
+        primary.selected = c.primary;
+        selection.results = {monitorSnapshot(editor.processID, c.read)};
+        click();
+        runFor(0.1);
+        ASSERT_FALSE(panel.presented.empty()) << c.name;
+        EXPECT_EQ(panel.presented.back().first.text, c.sent) << c.name;
+        EXPECT_EQ(panel.presented.back().first.source, c.source) << c.name;
+        panel.presented.clear();
+    }
 }
 
 // Where the browser path applies it is the fallback; the primary selection is not looked at.

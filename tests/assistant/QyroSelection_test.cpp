@@ -115,6 +115,24 @@ TEST_F(SelectionFixture, ThePointersElementWinsWhenTheFocusIsNotText) {
     EXPECT_EQ(textOf(capture()), "under the pointer");
 }
 
+// A page's document holds one placeholder per paragraph: the paragraph under the pointer has the
+// text, and what the browser inserted into it (U+FEFF after an emoji) is not the user's.
+TEST_F(SelectionFixture, APagesPlaceholdersAreNeverTheTextAndInsertedFormatCharactersAreDropped) {
+    const auto web = ax.add(pid, "web", "AXWebArea", window);
+    const auto paragraph = ax.add(pid, "paragraph", "AXStaticText", web);
+    focus(web);
+    ax.set(web, "AXSelectedText", QString(2, QChar(0xFFFC)));
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
+    ax.set(paragraph, "AXSelectedText",
+           QStringLiteral("caf\u00e9 \U0001F600\uFEFF line\u200B \U0001F468\u200D\U0001F469\u2060"));
+    ax.setHit(paragraph);
+    EXPECT_EQ(textOf(capture()), QStringLiteral("caf\u00e9 \U0001F600 line \U0001F468\u200D\U0001F469"));
+    ax.set(paragraph, "AXSelectedText", QStringLiteral("see \uFFFC here"));
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
+    ax.set(paragraph, "AXSelectedText", QStringLiteral("\uFEFF\u200B"));
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
+}
+
 TEST_F(SelectionFixture, SecureHiddenAndLoopingChains) {
     struct Case {
         const char* name;

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <qcoro/qcorotask.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include <poll.h>
@@ -158,6 +159,7 @@ protected:
         Window* children = nullptr;
         unsigned count = 0;
         std::vector<ShownWindow> found;
+        X11ErrorTrap trap(d); // a browser's windows come and go while they are looked at
         if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return found;
         const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
         for (unsigned i = 0; i < count; ++i) {
@@ -207,6 +209,17 @@ protected:
     }
     void polishSelection(bool loginLaunch, const QByteArray& stream, bool plainEditor, bool* cardWentAway);
     void startProgram(bool loginLaunch, const QJsonObject& moreDefaults = {});
+    void pickTenWordsOnAPage(const QString& browserProgram, const QStringList& arguments, int pageTop);
+    void pickAWordAfterAnEmojiTenTimes(const QString& browserProgram, const QStringList& arguments,
+                                       int pageTop);
+    void openInBrowser(const QString& browserProgram, const QStringList& arguments, const QString& pagePath,
+                       std::unique_ptr<Child>& browser, std::optional<ShownWindow>& window);
+    QStringList chromiumArguments() const {
+        return {"--no-sandbox",           "--force-renderer-accessibility",
+                "--password-store=basic", "--user-data-dir=" + home.filePath("chromium"),
+                "--no-first-run",         "--window-position=0,0",
+                "--window-size=640,480"};
+    }
     // Starts the editor child with its selection (a plain-text one, or one that takes rich text) and
     // brings its window to the front.
     Window startEditor(bool plain = false);
@@ -497,6 +510,262 @@ TEST_F(AssistantPanelRun, AWordPickedInXtermReachesTheEndpointThroughThePrimaryS
     QFile typed(shown + ".in");
     ASSERT_TRUE(typed.open(QIODevice::ReadOnly));
     EXPECT_EQ(typed.readAll(), QByteArray()) << "keys reached the terminal";
+}
+
+// A plain launch opens the settings window; the editor started after it lies on top, and a selection
+// let go of with the pointer over the covered window still gets the bar.
+TEST_F(AssistantPanelRun, ASettingsWindowCoveredByTheEditorDoesNotBlockTheBar) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"world\"")});
+    ASSERT_NO_FATAL_FAILURE(startProgram(false));
+    std::vector<ShownWindow> settings;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settings = programWindows();
+            return !settings.empty();
+        },
+        std::chrono::milliseconds(20'000)))
+        << "no settings window opened";
+    const QRect covered = settings.front().frame & QRect(0, 0, 640, 480);
+    ASSERT_FALSE(covered.isEmpty());
+    ASSERT_NE(startEditor(), Window(0));
+    settle(*client, std::chrono::milliseconds(500)); // the editor is shown, above the settings window
+
+    xdotool({"mousemove", QString::number(covered.center().x()), QString::number(covered.center().y())});
+    xdotool({"key", "shift"});
+    std::optional<ShownWindow> bar;
+    ASSERT_TRUE(
+        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(10'000)))
+        << "the covered settings window took the release";
+    const QByteArray body = runFirstAction(*bar);
+    EXPECT_TRUE(body.contains("\"content\":\"wrold\"")) << body.toStdString();
+}
+
+// The time from letting go of the key that made a selection to the bar on screen, through the program,
+// ten times in one launch: measured from before xdotool is started (so a little over the true figure),
+// the bar looked for every 20 ms at most.
+TEST_F(AssistantPanelRun, ReleaseToBarTime) {
+    ASSERT_NE(startEditor(), Window(0));
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    std::vector<double> figures;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SCOPED_TRACE(attempt);
+        clickAt(300, 200); // the caret to the end of the line: no selection, the bar goes
+        ASSERT_TRUE(waitUntil([&] { return !panelOfHeight(36); }, std::chrono::milliseconds(10'000)));
+        settle(*client, std::chrono::milliseconds(700)); // the click's evaluation has ended
+        xdotool({"mousemove", "120", "300"});
+        const auto released = std::chrono::steady_clock::now();
+        xdotool({"key", "shift+Home"});
+        ASSERT_TRUE(
+            waitUntil([&] { return panelOfHeight(36).has_value(); }, std::chrono::milliseconds(10'000)))
+            << "the action bar did not appear";
+        figures.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - released).count());
+    }
+    std::sort(figures.begin(), figures.end());
+    std::cout << "release to bar (ms), 10 tries: min " << figures.front() << ", median "
+              << (figures[4] + figures[5]) / 2 << ", max " << figures.back() << std::endl;
+    EXPECT_LT(figures.back(), 1000.0);
+}
+
+// Starts the browser on the page and brings its window to the front once the page has had time to be
+// laid out and published to accessibility.
+void AssistantPanelRun::openInBrowser(const QString& browserProgram, const QStringList& arguments,
+                                      const QString& pagePath, std::unique_ptr<Child>& browser,
+                                      std::optional<ShownWindow>& window) {
+    QProcessEnvironment browserEnvironment = environment;
+    browserEnvironment.insert("GNOME_ACCESSIBILITY", "1");
+    browser = std::make_unique<Child>(browserProgram,
+                                      arguments + QStringList{QUrl::fromLocalFile(pagePath).toString()},
+                                      browserEnvironment);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const ShownWindow& shown : windowsOf(browser->process().processId()))
+                if (shown.frame.width() > 100) window = shown;
+            return window.has_value();
+        },
+        std::chrono::milliseconds(60'000)))
+        << browser->output().toStdString();
+    activate(window->id);
+    settle(*client, std::chrono::milliseconds(3000)); // the page is laid out and its tree published
+}
+
+// A word picked on a web page reaches the endpoint as the word: the page's document, which stands for
+// its paragraphs by placeholder characters, is never what is read. One launch of
+// the browser (`program`, `arguments` before the page), ten tries; `pageTop`: how far below the
+// window's top the page starts, under the browser's own bars.
+void AssistantPanelRun::pickTenWordsOnAPage(const QString& browserProgram, const QStringList& arguments,
+                                            int pageTop) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"polished\"")});
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    QByteArray html = "<!doctype html><meta charset=utf-8><title>velmora-page</title><body style='margin:0'>";
+    for (int i = 0; i < 10; ++i)
+        html += QStringLiteral("<p style='position:absolute;left:20px;top:%1px;margin:0;font-size:20px'>"
+                               "Word%2 caf\u00e9 and more</p>")
+                    .arg(10 + 30 * i)
+                    .arg(i)
+                    .toUtf8();
+    QFile page(home.filePath("page.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(html + "</body>");
+    page.close();
+    std::unique_ptr<Child> browser;
+    std::optional<ShownWindow> window;
+    ASSERT_NO_FATAL_FAILURE(openInBrowser(browserProgram, arguments, page.fileName(), browser, window));
+    int exact = 0;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const QPoint word(window->frame.x() + 20 + 25, window->frame.y() + pageTop + 10 + 30 * i + 12);
+        xdotool({"mousemove", QString::number(word.x()), QString::number(word.y())});
+        xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+        std::optional<ShownWindow> bar;
+        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the action bar did not appear";
+        const qsizetype before = server.requestsTo("/v1/chat/completions").size();
+        clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18);
+        ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/v1/chat/completions").size() > before; },
+                              std::chrono::milliseconds(10'000)));
+        const QByteArray body = server.requestsTo("/v1/chat/completions").last().body;
+        const QByteArray expected = "\"content\":\"Word" + QByteArray::number(i) + "\"";
+        EXPECT_TRUE(body.contains(expected)) << body.toStdString();
+        EXPECT_FALSE(body.contains("\xEF\xBF\xBC") || body.contains("\\ufffc")) << body.toStdString();
+        if (body.contains(expected)) ++exact;
+        std::optional<ShownWindow> card;
+        ASSERT_TRUE(waitUntil([&] { return (card = panelOfHeight(232)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the result card did not open";
+        settle(*client, std::chrono::milliseconds(300));
+        clickAt(card->frame.right() - 6 - 6 - 8, card->frame.y() + 6 + 13); // the card's close button
+        ASSERT_TRUE(waitUntil([&] { return !panelOfHeight(232); }, std::chrono::milliseconds(10'000)));
+        settle(*client, std::chrono::milliseconds(500));
+    }
+    std::cout << browserProgram.toStdString() << ": words sent exactly from the page: " << exact << " of 10"
+              << std::endl;
+}
+
+TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
+    QDir(home.path()).mkpath("firefox");
+    pickTenWordsOnAPage(
+        "firefox-esr",
+        {"-profile", home.filePath("firefox"), "-no-remote", "--width", "640", "--height", "480"}, 85);
+}
+
+// Chromium's page starts lower: below its bars, the one about --no-sandbox.
+TEST_F(AssistantPanelRun, AWordPickedOnAChromiumPageReachesTheEndpointExactly) {
+    pickTenWordsOnAPage("chromium", chromiumArguments(), 143);
+}
+
+// A word after an emoji in a textarea reaches the endpoint exactly: no character off, no mark the
+// browser inserts after the emoji. One launch, ten tries, each card closed again.
+void AssistantPanelRun::pickAWordAfterAnEmojiTenTimes(const QString& browserProgram,
+                                                      const QStringList& arguments, int pageTop) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"polished\"")});
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    QFile page(home.filePath("textarea.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(QStringLiteral("<!doctype html><meta charset=utf-8><title>velmora-textarea</title>"
+                              "<body style='margin:0'><textarea style='position:absolute;left:20px;top:20px;"
+                              "width:500px;height:100px;font:30px monospace;padding:0;border:0'>"
+                              "\U0001F600 line \U0001F600 end</textarea></body>")
+                   .toUtf8());
+    page.close();
+    std::unique_ptr<Child> browser;
+    std::optional<ShownWindow> window;
+    ASSERT_NO_FATAL_FAILURE(openInBrowser(browserProgram, arguments, page.fileName(), browser, window));
+    // Monospace at 30 pixels: cells of about 18; the emoji takes two, "line" the fourth to seventh.
+    const QPoint word(window->frame.x() + 20 + 18 * 5, window->frame.y() + pageTop + 20 + 18);
+    int exact = 0;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        xdotool({"mousemove", QString::number(word.x()), QString::number(word.y())});
+        xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+        std::optional<ShownWindow> bar;
+        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the action bar did not appear";
+        const qsizetype before = server.requestsTo("/v1/chat/completions").size();
+        clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18);
+        ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/v1/chat/completions").size() > before; },
+                              std::chrono::milliseconds(10'000)));
+        const QByteArray body = server.requestsTo("/v1/chat/completions").last().body;
+        EXPECT_TRUE(body.contains("\"content\":\"line\"")) << body.toStdString();
+        if (body.contains("\"content\":\"line\"")) ++exact;
+        std::optional<ShownWindow> card;
+        ASSERT_TRUE(waitUntil([&] { return (card = panelOfHeight(232)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the result card did not open";
+        settle(*client, std::chrono::milliseconds(300));
+        clickAt(card->frame.right() - 6 - 6 - 8, card->frame.y() + 6 + 13); // the card's close button
+        ASSERT_TRUE(waitUntil([&] { return !panelOfHeight(232); }, std::chrono::milliseconds(10'000)));
+        settle(*client, std::chrono::milliseconds(500));
+    }
+    std::cout << browserProgram.toStdString() << ": the word after an emoji sent exactly: " << exact
+              << " of 10" << std::endl;
+}
+
+TEST_F(AssistantPanelRun, AWordAfterAnEmojiInAChromiumTextareaReachesTheEndpointExactly) {
+    pickAWordAfterAnEmojiTenTimes("chromium", chromiumArguments(), 143);
+}
+
+TEST_F(AssistantPanelRun, AWordAfterAnEmojiInAFirefoxTextareaReachesTheEndpointExactly) {
+    QDir(home.path()).mkpath("firefox");
+    pickAWordAfterAnEmojiTenTimes(
+        "firefox-esr",
+        {"-profile", home.filePath("firefox"), "-no-remote", "--width", "640", "--height", "480"}, 85);
+}
+
+// Chromium puts the text of a password field it selects into the primary selection. The field itself is
+// refused; the plain click on the page after it must neither bring up the bar nor let the text reach the
+// endpoint. One browser launch, ten tries.
+TEST_F(AssistantPanelRun, APasswordSelectedInChromiumIsNeverOfferedAfterAPlainClick) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"polished\"")});
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    const QString secret = QStringLiteral("hunter2-secret");
+    QFile page(home.filePath("login.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<!doctype html><title>velmora-login</title><body style='margin:0'>"
+               "<input type=password value='" +
+               secret.toUtf8() +
+               "' style='position:absolute;left:20px;top:20px;width:300px;height:200px;font-size:20px'>"
+               "</body>");
+    page.close();
+    std::unique_ptr<Child> browser;
+    std::optional<ShownWindow> window;
+    ASSERT_NO_FATAL_FAILURE(openInBrowser("chromium", chromiumArguments(), page.fileName(), browser, window));
+    auto primaryText = [&] {
+        QProcess clip;
+        clip.setProcessEnvironment(environment);
+        clip.start("xclip", {"-o", "-selection", "primary"});
+        clip.waitForFinished(3000);
+        return QString::fromUtf8(clip.readAllStandardOutput());
+    };
+    // The page starts below Chromium's bars and the bar about --no-sandbox, 143 pixels in all.
+    const QPoint field(window->frame.x() + 150, window->frame.y() + 143 + 120);
+    const QPoint empty(window->frame.x() + 500, window->frame.bottom() - 20);
+    int keptBack = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SCOPED_TRACE(attempt);
+        xdotool({"mousemove", QString::number(field.x()), QString::number(field.y())});
+        xdotool({"click", "--repeat", "3", "--delay", "80", "1"});
+        ASSERT_TRUE(waitUntil([&] { return primaryText() == secret; }, std::chrono::milliseconds(10'000)))
+            << "the password never reached the primary selection: " << primaryText().toStdString();
+        settle(*client, std::chrono::milliseconds(800)); // the capture of the field has ended
+        clickAt(empty.x(), empty.y());
+        std::optional<ShownWindow> bar;
+        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(1500));
+        EXPECT_FALSE(bar) << "the bar came up after the password";
+        if (bar) runFirstAction(*bar); // what the user would do next: nothing may be sent
+        EXPECT_TRUE(server.requestsTo("/v1/chat/completions").isEmpty());
+        EXPECT_EQ(primaryText(), secret) << "the plain click changed the primary selection";
+        if (!bar && server.requestsTo("/v1/chat/completions").isEmpty()) ++keptBack;
+    }
+    EXPECT_TRUE(program.waitForLog("result=secureInput", std::chrono::milliseconds(1000)))
+        << "the field itself was never refused";
+    std::cout << "password kept back after a plain click: " << keptBack << " of 10" << std::endl;
 }
 
 // Run by the tests above in children of their own.

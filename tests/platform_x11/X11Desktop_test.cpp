@@ -141,6 +141,52 @@ TEST(X11Workspace, RunningApplicationsAreTheClientListsApplicationsEachOnce) {
     EXPECT_EQ(workspace.runningApplicationIDs(), (std::vector<QString>{"XTerm", "org.example.Editor"}));
 }
 
+// What lies on top at a point is the stacking order's to say, not the windows' positions: a covered
+// window, one unmapped and one gone take nothing.
+TEST(X11Workspace, TheWindowOnTopAtAPointFollowsTheStackingOrder) {
+    PrivateXServer xvfb;
+    ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
+    X11TestClient client;
+    ASSERT_TRUE(client.ok());
+    Display* d = client.display();
+    X11Workspace workspace({}, Installed().identity());
+    ASSERT_TRUE(workspace.isConnected());
+    const Window root = DefaultRootWindow(d);
+    const Window lower = XCreateSimpleWindow(d, root, 300, 200, 200, 200, 0, 0, 0);
+    const Window upper = XCreateSimpleWindow(d, root, 400, 300, 200, 150, 0, 0, 0);
+    const Window hidden = XCreateSimpleWindow(d, root, 300, 200, 300, 250, 0, 0, 0);
+    const Window gone = XCreateSimpleWindow(d, root, 300, 200, 300, 250, 0, 0, 0);
+    for (Window w : {lower, upper, gone})
+        XMapWindow(d, w);
+    XDestroyWindow(d, gone);
+    XSync(d, False);
+
+    // No window manager: the root's children, bottom to top.
+    EXPECT_EQ(workspace.topWindowAt({450, 350}), upper);
+    EXPECT_EQ(workspace.topWindowAt({350, 250}), lower);
+    EXPECT_EQ(workspace.topWindowAt({599, 449}), upper);
+    EXPECT_NE(workspace.topWindowAt({600, 450}), upper) << "the window ends before its width";
+    XRaiseWindow(d, lower);
+    XSync(d, False);
+    EXPECT_EQ(workspace.topWindowAt({450, 350}), lower);
+
+    // A window manager's order wins over the server's.
+    auto stack = [&](std::vector<unsigned long> windows) {
+        XChangeProperty(d, root, XInternAtom(d, "_NET_CLIENT_LIST_STACKING", False), XA_WINDOW, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(windows.data()),
+                        int(windows.size()));
+        XSync(d, False);
+    };
+    stack({lower, upper, hidden, gone});
+    EXPECT_EQ(workspace.topWindowAt({450, 350}), upper);
+    EXPECT_EQ(workspace.topWindowAt({350, 250}), lower);
+    EXPECT_EQ(workspace.topWindowAt({550, 430}), upper);
+    stack({upper, lower});
+    EXPECT_EQ(workspace.topWindowAt({450, 350}), lower);
+    EXPECT_EQ(workspace.topWindowAt({550, 430}), upper);
+    EXPECT_EQ(workspace.topWindowAt({10, 470}), std::nullopt) << "no managed window there";
+}
+
 class X11Spaces : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -104,8 +104,22 @@ QString roleFor(const QString& name, bool multiLine) {
 
 } // namespace
 
-AtspiAccessibility::AtspiAccessibility()
-    : connectionName_(QStringLiteral("velmora-atspi-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+AtspiAccessibility::AtspiAccessibility(std::optional<QDBusConnection> session)
+    : session_(session.value_or(QDBusConnection::sessionBus())),
+      connectionName_(QStringLiteral("velmora-atspi-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    busWatcher_ = std::make_unique<QDBusServiceWatcher>(QStringLiteral("org.a11y.Bus"), session_,
+                                                        QDBusServiceWatcher::WatchForOwnerChange);
+    QObject::connect(busWatcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, busWatcher_.get(),
+                     [this] { busOwnerChanged(); });
+}
+
+void AtspiAccessibility::busOwnerChanged() {
+    busChanged_ = true;
+    if (trustObserver_) trustObserver_();
+}
+
+void AtspiAccessibility::observeTrustChanges(std::function<void()> observer) {
+    trustObserver_ = std::move(observer);
 }
 
 AtspiAccessibility::~AtspiAccessibility() {
@@ -118,13 +132,18 @@ QString AtspiAccessibility::address(const QString& service, const QString& path)
 
 std::optional<QDBusConnection> AtspiAccessibility::connection() {
     std::lock_guard lock(mutex_);
+    if (busChanged_.exchange(false) && busAddress_) {
+        // Another launcher, another bus: the old connection leads nowhere.
+        QDBusConnection::disconnectFromBus(connectionName_);
+        busAddress_.reset();
+    }
     if (!busAddress_) {
         QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
         if (address.isEmpty()) {
             QDBusMessage ask = QDBusMessage::createMethodCall(
                 QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                 QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-            const QDBusMessage reply = QDBusConnection::sessionBus().call(ask, QDBus::Block, 1000);
+            const QDBusMessage reply = session_.call(ask, QDBus::Block, 1000);
             if (const auto given = checkedDBusReply(reply, "s", QStringLiteral("AT-SPI bus address")))
                 address = given->toString();
         }

@@ -4,8 +4,10 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,14 +16,16 @@
 namespace velmora {
 
 // Reads other applications through AT-SPI on the accessibility bus (its address from the
-// AT_SPI_BUS_ADDRESS variable, else from the session bus's org.a11y.Bus). AT-SPI's roles, states and
+// AT_SPI_BUS_ADDRESS variable, else from the session bus's org.a11y.Bus, asked again whenever that
+// name changes owner: the bus often starts after login). AT-SPI's roles, states and
 // text interface are answered in the capture's attribute vocabulary. The focused element of an
 // application is the showing element of its active window whose state set holds "focused" (AT-SPI
 // has no direct query). Not offered: text-marker ranges. Calls block for at most the time-out set
 // before them; they are made from the capture's queue.
 class AtspiAccessibility final : public AccessibilityMessaging {
 public:
-    AtspiAccessibility();
+    // `session`: where org.a11y.Bus is asked and watched; the session bus unless given.
+    explicit AtspiAccessibility(std::optional<QDBusConnection> session = std::nullopt);
     ~AtspiAccessibility() override;
 
     bool isTrusted() override;
@@ -42,6 +46,8 @@ public:
 
     // The children read from one answer: an application may list any number.
     static constexpr std::size_t maxChildrenRead = 256;
+
+    void observeTrustChanges(std::function<void()> observer) override;
 
     // "bus-name|/object/path" <-> element parts.
     static QString address(const QString& service, const QString& path);
@@ -73,8 +79,14 @@ private:
     // Whether a further question of one answer may be asked, its time-out set.
     bool mayCallFurther();
 
+    void busOwnerChanged();
+
+    QDBusConnection session_;
+    std::unique_ptr<QDBusServiceWatcher> busWatcher_;
+    std::function<void()> trustObserver_;
     std::mutex mutex_;
     std::optional<QString> busAddress_;
+    std::atomic<bool> busChanged_{false};
     QString connectionName_;
     std::atomic<int> timeoutMs_{40};
     std::function<std::optional<float>()> furtherCalls_;

@@ -64,6 +64,37 @@ std::vector<QString> X11Workspace::runningApplicationIDs() {
     return ids;
 }
 
+std::optional<std::uint64_t> X11Workspace::topWindowAt(QPointF point) {
+    Display* display = display_ ? display_->get() : nullptr;
+    if (!display) return std::nullopt;
+    const X11Window root = DefaultRootWindow(display);
+    std::vector<unsigned long> stacking =
+        readCardinals(display, root, x11Atom(display, "_NET_CLIENT_LIST_STACKING"))
+            .value_or(std::vector<unsigned long>());
+    if (stacking.empty()) {
+        Window parent = 0, rootReturn = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display, root, &rootReturn, &parent, &children, &count) && children)
+            stacking.assign(children, children + count);
+        if (children) XFree(children);
+    }
+    // Windows may go away meanwhile: their errors are collected here, not fatal.
+    X11ErrorTrap trap(display);
+    for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display, *it, &attributes) || attributes.map_state != IsViewable) continue;
+        int x = 0, y = 0;
+        Window child = 0;
+        if (!XTranslateCoordinates(display, *it, root, 0, 0, &x, &y, &child)) continue;
+        const int border = attributes.border_width;
+        if (point.x() >= x - border && point.y() >= y - border && point.x() < x + attributes.width + border &&
+            point.y() < y + attributes.height + border)
+            return static_cast<std::uint64_t>(*it);
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> X11Workspace::applicationPath(const QString& bundleID) {
     return opener_.applicationPath(bundleID);
 }

@@ -34,6 +34,9 @@ public:
     }
 
     void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) override;
+    // From _NET_CLIENT_LIST_STACKING, else (no window manager) from the root's children, which X
+    // lists bottom to top; only windows mapped and viewable count.
+    std::optional<std::uint64_t> topWindowAt(QPointF point) override;
 
     // The application a window belongs to, as frontmostBundleID() names it.
     std::optional<QString> applicationOf(X11Window window) {
