@@ -10,8 +10,20 @@ QyroAXReadBudget::QyroAXReadBudget(std::function<double()> now)
 
 std::optional<float> QyroAXReadBudget::charge() {
     std::lock_guard lock(mutex_);
+    if (calls_ >= maxCalls) exhausted_ = true;
+    const std::optional<float> timeout = timeLeftLocked();
+    if (timeout) ++calls_;
+    return timeout;
+}
+
+std::optional<float> QyroAXReadBudget::chargeTime() {
+    std::lock_guard lock(mutex_);
+    return timeLeftLocked();
+}
+
+std::optional<float> QyroAXReadBudget::timeLeftLocked() {
     const double now = now_();
-    if (cancelled_ || exhausted_ || calls_ >= maxCalls) {
+    if (cancelled_ || exhausted_) {
         exhausted_ = true;
         return std::nullopt;
     }
@@ -20,7 +32,6 @@ std::optional<float> QyroAXReadBudget::charge() {
         exhausted_ = true;
         return std::nullopt;
     }
-    ++calls_;
     return timeout;
 }
 

@@ -18,6 +18,9 @@ public:
 
     // The time-out for the next call, or nothing when refused; a refusal spends the budget for good.
     std::optional<float> charge();
+    // The same for a question asked inside one answer (the search for the focused element walks the
+    // tree where another platform asks once): charged to the time left, not to the calls.
+    std::optional<float> chargeTime();
     void cancel();
     bool isCancelled() const;
     // Cancelled, refused once, or past the deadline.
@@ -25,6 +28,8 @@ public:
     int calls() const;
 
 private:
+    std::optional<float> timeLeftLocked();
+
     mutable std::mutex mutex_;
     std::function<double()> now_;
     double deadline_;

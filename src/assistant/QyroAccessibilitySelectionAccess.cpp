@@ -16,7 +16,7 @@ QyroAccessibilitySelectionAccess::QyroAccessibilitySelectionAccess(qint32 proces
     : processID_(processID), messaging_(messaging), budget_(budget),
       application_(messaging.applicationElement(processID)), pointer_(pointer) {
     // An answer that takes several questions is charged question by question.
-    messaging_.setFurtherCalls([this] { return budget_.charge(); });
+    messaging_.setFurtherCalls([this] { return budget_.chargeTime(); });
 }
 
 QyroAccessibilitySelectionAccess::~QyroAccessibilitySelectionAccess() {

@@ -43,6 +43,7 @@ void QyroSelectionMonitor::start() {
     // What is selected at start is the baseline: the user's first selection afterwards is fresh.
     primarySeen_.reset();
     secureFocusSeen_ = false;
+    focusUnknown_ = false;
     if (deps_.primarySelection) primarySeen_ = deps_.primarySelection->text();
     defaultsObserver_ = connect(
         &deps_.defaults, &UserDefaults::valueChanged, this, [this] { refreshMonitoring(); },
@@ -233,12 +234,15 @@ QCoro::Task<void> QyroSelectionMonitor::browserFallback(QyroSelectionApplication
 void QyroSelectionMonitor::notePrimaryAfterCapture(const QyroSelectionCaptureResult& result) {
     const auto* failure = std::get_if<QyroSelectionFailure>(&result);
     const bool secure = failure && *failure == QyroSelectionFailure::secureInput;
-    if (!secure && !secureFocusSeen_) return;
-    if (deps_.primarySelection) primarySeen_ = deps_.primarySelection->text();
-    // A capture that never looked at the focus (busy, out of time) leaves it as it was.
     const bool focusRead = !failure || *failure == QyroSelectionFailure::noSelection ||
                            *failure == QyroSelectionFailure::unavailable ||
                            *failure == QyroSelectionFailure::tooLong;
+    // A capture that never looked at the focus (busy, out of time) cannot vouch for the primary
+    // selection either: the fallback offers nothing after it.
+    focusUnknown_ = !secure && !focusRead;
+    if (!secure && !secureFocusSeen_) return;
+    if (deps_.primarySelection) primarySeen_ = deps_.primarySelection->text();
+    // Such a capture leaves what the last one found as it was.
     if (secure || focusRead) secureFocusSeen_ = secure;
 }
 
@@ -266,7 +270,7 @@ QyroSelectionSnapshot QyroSelectionMonitor::confirmedByPrimary(const QyroSelecti
 std::optional<QyroSelectionSnapshot>
 QyroSelectionMonitor::freshPrimarySelection(const QyroSelectionApplication& application) {
     if (!deps_.primarySelection) return std::nullopt;
-    if (secureFocusSeen_) {
+    if (secureFocusSeen_ || focusUnknown_) {
         primarySeen_ = deps_.primarySelection->text();
         return std::nullopt;
     }

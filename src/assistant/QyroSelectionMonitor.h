@@ -135,6 +135,8 @@ private:
     std::optional<QRectF> panelFrameSeen_;
     // The last capture found a secure field focused: the primary selection may hold its text.
     bool secureFocusSeen_ = false;
+    // The last capture could not look at the focus (busy, out of time): a secure field may have it.
+    bool focusUnknown_ = false;
 };
 
 } // namespace velmora

@@ -755,6 +755,21 @@ TEST_F(PrimaryMonitorFixture, WhatASecureFieldLeftInThePrimarySelectionIsNeverOf
     }
 }
 
+// A capture that ran out of time never saw where the focus was: a password field may have it (Chromium's
+// tree can take longer to walk than a capture may), so what the primary selection holds then is not
+// offered, then or at a later plain click.
+TEST_F(PrimaryMonitorFixture, APrimarySelectionMadeWhileTheFocusWentUnreadIsNeverOffered) {
+    monitor = make({80'000'000, 120'000'000, 200'000'000}, &primary);
+    primary.selected = QStringLiteral("selected minutes ago");
+    startWatching();
+    selection.results = {QyroSelectionFailure::timedOut, QyroSelectionFailure::timedOut,
+                         QyroSelectionFailure::timedOut};
+    EXPECT_FALSE(missThenLook(QStringLiteral("hunter2")));
+    EXPECT_FALSE(missThenLook(QStringLiteral("hunter2"))) << "a later plain click offered it";
+    EXPECT_TRUE(panel.presented.empty());
+    EXPECT_TRUE(missThenLook(QStringLiteral("selected in the page")));
+}
+
 // Accessibility read off by a character loses to what the application put into the primary selection
 // just now; only where they agree is the accessibility read, with its range, handed on.
 TEST_F(PrimaryMonitorFixture, APrimarySelectionMadeJustNowDecidesTheText) {
