@@ -5,7 +5,7 @@
 namespace velmora {
 
 // Runs `quit` on the main thread on SIGINT and SIGTERM (Ctrl-C in a terminal); without one the event
-// loop is quit directly.
+// loop is quit directly. SIGPIPE is ignored from then on: a write to a peer that went away fails instead.
 void quitOnTerminationSignals(std::function<void()> quit = {});
 
 } // namespace velmora

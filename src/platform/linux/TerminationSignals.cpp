@@ -36,6 +36,12 @@ void quitOnTerminationSignals(std::function<void()> quit) {
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A write to a peer that went away (the X server's socket as the server dies) must fail with EPIPE,
+    // which its library reports, rather than end the process before its orderly end has run.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 } // namespace velmora
