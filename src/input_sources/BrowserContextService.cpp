@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <atomic>
+
 namespace velmora {
 
 BrowserContextService::BrowserContextService(Dependencies dependencies, QObject* parent)
@@ -24,18 +26,27 @@ SerialQueue& sharedReadQueue() {
     return *queue;
 }
 
+// Set at exit: the reads still queued then are dropped, so a quit waits for the one in flight only (a
+// browser's tree can take a while to walk, and focus changes queue one read each).
+std::atomic<bool> sharedReadsClosed{false};
+
 } // namespace
 
 BrowserContextService& BrowserContextService::shared() {
     static BrowserContextService* service = new BrowserContextService(
         Dependencies{*Platform::current().browserAccessibility, Scheduler::main(),
-                     [](std::function<void()> work) { sharedReadQueue().async(std::move(work)); },
+                     [](std::function<void()> work) {
+                         sharedReadQueue().async([work = std::move(work)] {
+                             if (!sharedReadsClosed.load()) work();
+                         });
+                     },
                      [](std::function<void()> work) { postToMain(std::move(work)); },
                      [](const QString& bundleID) { return BrowserURLReaderRegistry::reader(bundleID); }});
     return *service;
 }
 
 void BrowserContextService::waitForSharedReads() {
+    sharedReadsClosed.store(true);
     sharedReadQueue().waitUntilIdle();
 }
 

@@ -45,8 +45,8 @@ public:
     ~BrowserContextService() override;
     // Over the platform's accessibility, the "com.velmora.browser-url-read" queue and the registry.
     static BrowserContextService& shared();
-    // Waits until no read of the shared service runs or waits to run: its reads use the platform's
-    // accessibility, which goes at exit.
+    // At exit: drops the shared service's queued reads and waits for the one that runs: its reads use
+    // the platform's accessibility, which goes at exit.
     static void waitForSharedReads();
 
     void attach(const QString& bundleID, std::int64_t pid);
