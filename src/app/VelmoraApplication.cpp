@@ -606,6 +606,7 @@ void VelmoraApplication::endForLostDisplay() {
     if (std::exchange(endingForLostDisplay_, true)) return;
     if (assistant_) assistant_->stop();
     if (delegate_) delegate_->applicationWillTerminate();
+    UserDefaults::standard().flush();
     logInfo(QStringLiteral("Velmora quitting"));
 }
 
