@@ -1577,9 +1577,12 @@
         <source>BALANCE</source>
         <translation>GUTHABEN</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>Punkte verfügbar</translation>
+        <translation>
+            <numerusform>Punkt verfügbar</numerusform>
+            <numerusform>Punkte verfügbar</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>

@@ -1576,9 +1576,11 @@
         <source>BALANCE</source>
         <translation>SALDO</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>poin tersedia</translation>
+        <translation>
+            <numerusform>poin tersedia</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>

@@ -1576,9 +1576,11 @@
         <source>BALANCE</source>
         <translation>残高</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>ポイント利用可能</translation>
+        <translation>
+            <numerusform>ポイント利用可能</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>

@@ -1576,9 +1576,11 @@
         <source>BALANCE</source>
         <translation>잔액</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>포인트 사용 가능</translation>
+        <translation>
+            <numerusform>포인트 사용 가능</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>

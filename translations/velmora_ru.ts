@@ -1578,9 +1578,13 @@
         <source>BALANCE</source>
         <translation>БАЛАНС</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>баллов доступно</translation>
+        <translation>
+            <numerusform>балл доступен</numerusform>
+            <numerusform>балла доступно</numerusform>
+            <numerusform>баллов доступно</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>

@@ -1576,9 +1576,11 @@
         <source>BALANCE</source>
         <translation>餘額</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>可用積分</translation>
+        <translation>
+            <numerusform>可用積分</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>
