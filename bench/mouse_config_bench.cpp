@@ -1,16 +1,31 @@
+#include "actions/ActionDispatcher.h"
+#include "actions/AppGestureOverrideStore.h"
+#include "actions/HorizontalScrollTriggerTable.h"
 #include "actions/MouseAction.h"
+#include "core/MasterSwitch.h"
 #include "core/PersistenceController.h"
 #include "core/StoreContext.h"
+#include "core/UserDefaults.h"
 #include "core/entities/AppGestureOverride.h"
+#include "core_kit/Clock.h"
+#include "core_kit/NotificationCenter.h"
+#include "core_kit/Scheduler.h"
 #include "devices/MouseDevice.h"
 #include "mouse_config/MouseConfigImporter.h"
 #include "mouse_config/MouseConfigTransfer.h"
+#include "mouse_input/ModifierHoldController.h"
+#include "mouse_input/MouseEventMonitor.h"
+#include "platform/sim/SimMouseEventTaps.h"
 #include "ui/mouse/MouseImportPreviewView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
+
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -50,22 +65,77 @@ Bundle largeBundle() {
     return bundle;
 }
 
-// What the UI thread does with the file once it is read off it: the preview, its window, and the
-// commit (merge into existing rows, then overwrite). Target: no step over 100 ms.
-void BM_ImportLargeConfiguration(benchmark::State& state) {
-    const Bundle bundle = largeBundle();
-    const QByteArray file = encode(bundle);
-    std::map<std::string, double> longest;
-    std::size_t listedSkipped = 0, listedToConfirm = 0;
-    for (auto _ : state) {
-        QTemporaryDir dir;
-        PersistenceController persistence(dir.path() + QStringLiteral("/Velmora.sqlite"));
+// Counts the longest time the event loop went without turning: a 1 ms timer that notes the gap
+// between its ticks, so any step that holds the UI thread shows up, whichever it is.
+class Heartbeat {
+public:
+    Heartbeat() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    }
+    void start() {
+        longest_ = 0;
+        last_.start();
+        timer_.start();
+    }
+    void stop() {
+        tick();
+        timer_.stop();
+    }
+    double longestMs() const { return longest_; }
+
+private:
+    void tick() {
+        longest_ = std::max(longest_, double(last_.nsecsElapsed()) / 1e6);
+        last_.start();
+    }
+    QTimer timer_;
+    QElapsedTimer last_;
+    double longest_ = 0;
+};
+
+// The running program's side of an import over the bench's store: the override store and the
+// dispatcher that reload once it landed.
+struct ImportTarget {
+    QTemporaryDir dir;
+    PersistenceController persistence{dir.path() + QStringLiteral("/Velmora.sqlite")};
+    AppGestureOverrideStore overrides{persistence.viewContext()};
+    UserDefaults defaults{dir.path() + QStringLiteral("/defaults.json")};
+    MasterSwitch master{defaults};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    SimMouseEventTaps taps;
+    ModifierHoldController holds{[] { return std::uint64_t{0}; }, [](ModifierKey, std::uint64_t) {}};
+    NotificationCenter notifications;
+    HorizontalScrollTriggerTable scrollHandlers;
+    std::unique_ptr<MouseEventMonitor> monitor;
+    std::unique_ptr<ActionDispatcher> dispatcher;
+    MouseDevice mouse;
+
+    ImportTarget() {
+        MouseEventMonitor::Environment monitorEnv;
+        monitorEnv.clock = &clock;
+        monitorEnv.scheduler = &scheduler;
+        monitorEnv.taps = &taps;
+        monitorEnv.modifierHolds = &holds;
+        monitorEnv.hooks.isAccessibilityTrusted = [] { return true; };
+        monitor = std::make_unique<MouseEventMonitor>(monitorEnv);
+        ActionDispatcher::Environment env;
+        env.context = &persistence.viewContext();
+        env.overrideStore = &overrides;
+        env.monitor = monitor.get();
+        env.scrollHandlers = &scrollHandlers;
+        env.modifierHolds = &holds;
+        env.masterSwitch = &master;
+        env.notifications = &notifications;
+        dispatcher = std::make_unique<ActionDispatcher>(env, ActionDispatcherHost::standalone());
+
         StoreContext& context = persistence.viewContext();
-        MouseDevice target;
-        target.id = target.logicalDeviceID = QStringLiteral("mouse:t");
-        target.vendorID = 1133;
-        target.productID = 42;
-        target.deviceName = QStringLiteral("Desk Mouse");
+        mouse.id = mouse.logicalDeviceID = QStringLiteral("mouse:t");
+        mouse.vendorID = 1133;
+        mouse.productID = 42;
+        mouse.deviceName = QStringLiteral("Desk Mouse");
         MouseProfile profile;
         profile.model = QStringLiteral("Model S");
         for (int id = 0; id <= 5; ++id) {
@@ -73,11 +143,11 @@ void BM_ImportLargeConfiguration(benchmark::State& state) {
             button.id = id;
             profile.buttons.push_back(button);
         }
-        target.profile = profile;
+        mouse.profile = profile;
         for (int application = 0; application < 512; application += 2) {
             AppGestureOverride row;
             row.id = QUuid::createUuid();
-            row.deviceID = target.logicalDeviceID;
+            row.deviceID = mouse.logicalDeviceID;
             row.bundleID = QStringLiteral("org.example.application-with-a-long-name-%1").arg(application);
             row.triggerData = QStringLiteral("{\"button\":3,\"gesture\":\"dragLeft\"}");
             row.actionType = QStringLiteral("passthrough");
@@ -85,39 +155,104 @@ void BM_ImportLargeConfiguration(benchmark::State& state) {
             context.insert(row);
         }
         context.save();
-        QElapsedTimer step;
-        const auto time = [&](const char* name, auto work) {
-            step.start();
-            work();
-            longest[name] = std::max(longest[name], static_cast<double>(step.nsecsElapsed()) / 1e6);
-        };
-        std::optional<MouseConfigImporter::ImportPreview> preview;
-        time("preview", [&] { preview = MouseConfigImporter::preview(bundle, target, context); });
-        listedSkipped = preview->appOverrideSkipped.size();
-        listedToConfirm = preview->needsConfirmation.size();
-        time("preview_window", [&] {
-            MouseImportPreviewView view(
-                *preview, [](MouseConfigImporter::Mode, bool) {}, [] {});
-            view.show();
-            QCoreApplication::processEvents();
-        });
-        time("commit_merge", [&] {
-            MouseConfigImporter::commit(*preview, MouseConfigImporter::Mode::merge, target, context,
-                                        {.confirmedRunnableActions = true});
-        });
-        time("commit_overwrite", [&] {
-            MouseConfigImporter::commit(*preview, MouseConfigImporter::Mode::overwrite, target, context,
-                                        {.confirmedRunnableActions = true});
-        });
+        dispatcher->reloadAllMappings();
     }
-    double worst = 0;
-    for (const auto& [name, ms] : longest) {
+};
+
+// One import as the Mouse page runs it, each step on a turn of its own (a 1 ms timer, as the page's):
+// the preview, its window, the commit on a connection of its own off the UI thread, then the store's
+// watchers told and the dispatcher's reload. Returns the whole time; `step` gets each UI-thread step's.
+double runImport(ImportTarget& target, const Bundle& bundle, MouseConfigImporter::Mode mode,
+                 const std::function<void(const char*, double)>& step, std::size_t& skipped,
+                 std::size_t& toConfirm, bool& failed) {
+    StoreContext& context = target.persistence.viewContext();
+    QEventLoop loop;
+    QElapsedTimer whole;
+    whole.start();
+    const auto timed = [&](const char* name, auto work) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        step(name, double(timer.nsecsElapsed()) / 1e6);
+    };
+    std::optional<MouseConfigImporter::ImportPreview> preview;
+    std::unique_ptr<MouseImportPreviewView> view;
+    std::thread writer;
+    const auto later = [&loop](auto work) { QTimer::singleShot(1, Qt::PreciseTimer, &loop, work); };
+    later([&] {
+        timed("preview", [&] { preview = MouseConfigImporter::preview(bundle, target.mouse, context); });
+        skipped = preview->appOverrideSkipped.size();
+        toConfirm = preview->needsConfirmation.size();
+        later([&] {
+            timed("preview_window", [&] {
+                view = std::make_unique<MouseImportPreviewView>(
+                    *preview, [](MouseConfigImporter::Mode, bool) {}, [] {});
+                view->show();
+            });
+            later([&] {
+                const auto path = context.pathForOtherReaders();
+                if (!path) {
+                    failed = true;
+                    loop.quit();
+                    return;
+                }
+                view.reset();
+                writer = std::thread([&, path = *path] {
+                    try {
+                        MouseConfigImporter::commitElsewhere(path, *preview, mode, target.mouse,
+                                                             {.confirmedRunnableActions = true});
+                    } catch (const MouseConfigImporter::CommitError&) {
+                        failed = true;
+                    }
+                    QMetaObject::invokeMethod(&loop, [&] {
+                        timed("notify", [&] { context.notifyRemoteChange(); });
+                        later([&] {
+                            timed("reload", [&] { target.dispatcher->reloadAllMappings(); });
+                            loop.quit();
+                        });
+                    });
+                });
+            });
+        });
+    });
+    loop.exec();
+    if (writer.joinable()) writer.join();
+    return double(whole.nsecsElapsed()) / 1e6;
+}
+
+// The longest the UI thread was held during the whole import of the file (merge into existing rows,
+// then overwrite), by the heartbeat, and the whole import's time. Target: no stall over 100 ms.
+void BM_ImportLargeConfiguration(benchmark::State& state) {
+    const Bundle bundle = largeBundle();
+    const QByteArray file = encode(bundle);
+    std::map<std::string, double> longest;
+    std::size_t listedSkipped = 0, listedToConfirm = 0;
+    double longestStall = 0, longestImport = 0;
+    std::size_t storedOverrides = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        ImportTarget target;
+        Heartbeat heartbeat;
+        const auto step = [&](const char* name, double ms) { longest[name] = std::max(longest[name], ms); };
+        for (const auto mode : {MouseConfigImporter::Mode::merge, MouseConfigImporter::Mode::overwrite}) {
+            heartbeat.start();
+            const double ms = runImport(target, bundle, mode, step, listedSkipped, listedToConfirm, failed);
+            heartbeat.stop();
+            longestStall = std::max(longestStall, heartbeat.longestMs());
+            longestImport = std::max(longestImport, ms);
+        }
+        storedOverrides = target.persistence.viewContext()
+                              .fetch<AppGestureOverride>(StoreQuery().where("deviceID", "mouse:t"))
+                              .size();
+    }
+    if (failed) state.SkipWithError("an import failed");
+    for (const auto& [name, ms] : longest)
         state.counters[name + "_ms"] = ms;
-        worst = std::max(worst, ms);
-    }
-    state.counters["longest_ui_step_ms"] = worst;
+    state.counters["longest_ui_stall_ms"] = longestStall;
+    state.counters["longest_import_ms"] = longestImport;
     state.counters["file_KiB"] = static_cast<double>(file.size()) / 1024.0;
     state.counters["app_overrides"] = static_cast<double>(bundle.payload.appOverrides.size());
+    state.counters["stored_overrides"] = static_cast<double>(storedOverrides);
     state.counters["listed_skipped"] = static_cast<double>(listedSkipped);
     state.counters["listed_to_confirm"] = static_cast<double>(listedToConfirm);
 }

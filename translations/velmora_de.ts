@@ -3625,6 +3625,10 @@
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora kann die Mäuse nicht lesen</translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Wird importiert …</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>

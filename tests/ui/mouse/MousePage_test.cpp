@@ -414,7 +414,7 @@ TEST_F(MousePage, ExportAndImportThroughThePreviewWindow) {
     click(find<QAbstractButton>("device-runtime:2"));
     services.importPath = services.exportPath;
     click(find<QAbstractButton>("importButton"));
-    MouseImportPreviewView* preview = page->importPreview();
+    MouseImportPreviewView* preview = openedImportPreview();
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->tableRows()[0], (QStringList{"Gestures", "1", "0", "0"}));
     // A dialog of the settings window, opened in its middle rather than loose on the screen.
@@ -423,6 +423,7 @@ TEST_F(MousePage, ExportAndImportThroughThePreviewWindow) {
     const QPoint offset = preview->frameGeometry().center() - page->window()->frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
     click(preview->mergeButton());
+    ASSERT_TRUE(importEnded());
     ASSERT_FALSE(services.alertPresenter.shown.empty());
     EXPECT_EQ(services.alertPresenter.shown.back().message, "Import complete");
     EXPECT_EQ(services.alertPresenter.shown.back().informativeText, "Applied 2 items."); // gesture + speed
@@ -561,9 +562,10 @@ TEST_F(MousePage, HostileFilesAreRefusedWithoutBlockingAndNothingIsStored) {
     fastFile.close();
     services.importPath = fast;
     click(find<QAbstractButton>("importButton"));
-    MouseImportPreviewView* preview = page->importPreview();
+    MouseImportPreviewView* preview = openedImportPreview();
     ASSERT_TRUE(preview);
     click(preview->mergeButton());
+    ASSERT_TRUE(importEnded());
     EXPECT_EQ(storedMouseMappings().size(), 1u);
     EXPECT_EQ(repository.fetchDevice("mouse:1")->pointerSpeed, 1.0);
     EXPECT_EQ(services.pointerSpeedApplied, 0);
@@ -603,12 +605,13 @@ TEST_F(MousePage, AScriptInAnImportedFileWaitsForTheUsersConfirmation) {
     services.importPath = path;
     openPage();
     click(find<QAbstractButton>("importButton"));
-    MouseImportPreviewView* preview = page->importPreview();
+    MouseImportPreviewView* preview = openedImportPreview();
     ASSERT_TRUE(preview && preview->confirmation());
     EXPECT_FALSE(preview->mergeButton()->isEnabled());
     preview->confirmation()->setChecked(true);
     EXPECT_TRUE(preview->mergeButton()->isEnabled());
     click(preview->mergeButton());
+    ASSERT_TRUE(importEnded());
     EXPECT_EQ(storedMouseMappings().size(), 1u);
 }
 
