@@ -274,8 +274,11 @@ QSqlQuery& StoreContext::preparedWrite(const QString& key, const std::function<Q
     return prepared->second;
 }
 
+// A write the disk refused mid-transaction says why in the user's words, as a refused commit does.
 void StoreContext::execute(QSqlQuery& query) {
-    if (!query.exec()) throw StoreError(query.lastQuery() + ": " + describe(query.lastError()));
+    if (!query.exec())
+        throwWriteFailure(storeSystemError(connection_->database(), query.lastError()),
+                          query.lastQuery() + ": " + describe(query.lastError()));
 }
 
 void StoreContext::beginIfNeeded() {
