@@ -54,7 +54,11 @@ public:
         suggestedName = suggested;
         return exportPath;
     }
-    std::optional<QString> chooseImportFile() override { return importPath; }
+    std::optional<QString> chooseImportFile() override {
+        ++importChoices;
+        return importPath;
+    }
+    int importChoices = 0;
     // At once, so a test sees the import's outcome when the click returns; the program's reader when
     // `programReader` is set.
     void runInBackground(std::function<void()> work, std::function<void()> done) override {
