@@ -1,21 +1,12 @@
-#include "actions/ActionDispatcher.h"
-#include "actions/AppGestureOverrideStore.h"
-#include "actions/HorizontalScrollTriggerTable.h"
+#include "support/DispatcherOverStore.h"
+
 #include "actions/MouseAction.h"
-#include "core/MasterSwitch.h"
 #include "core/PersistenceController.h"
 #include "core/StoreContext.h"
-#include "core/UserDefaults.h"
 #include "core/entities/AppGestureOverride.h"
-#include "core_kit/Clock.h"
-#include "core_kit/NotificationCenter.h"
-#include "core_kit/Scheduler.h"
 #include "devices/MouseDevice.h"
 #include "mouse_config/MouseConfigImporter.h"
 #include "mouse_config/MouseConfigTransfer.h"
-#include "mouse_input/ModifierHoldController.h"
-#include "mouse_input/MouseEventMonitor.h"
-#include "platform/sim/SimMouseEventTaps.h"
 #include "ui/mouse/MouseImportPreviewView.h"
 
 #include <QCoreApplication>
@@ -97,40 +88,10 @@ private:
 
 // The running program's side of an import over the bench's store: the override store and the
 // dispatcher that reload once it landed.
-struct ImportTarget {
-    QTemporaryDir dir;
-    PersistenceController persistence{dir.path() + QStringLiteral("/Velmora.sqlite")};
-    AppGestureOverrideStore overrides{persistence.viewContext()};
-    UserDefaults defaults{dir.path() + QStringLiteral("/defaults.json")};
-    MasterSwitch master{defaults};
-    ManualClock clock;
-    ManualScheduler scheduler{clock};
-    SimMouseEventTaps taps;
-    ModifierHoldController holds{[] { return std::uint64_t{0}; }, [](ModifierKey, std::uint64_t) {}};
-    NotificationCenter notifications;
-    HorizontalScrollTriggerTable scrollHandlers;
-    std::unique_ptr<MouseEventMonitor> monitor;
-    std::unique_ptr<ActionDispatcher> dispatcher;
+struct ImportTarget : bench::DispatcherOverStore {
     MouseDevice mouse;
 
     ImportTarget() {
-        MouseEventMonitor::Environment monitorEnv;
-        monitorEnv.clock = &clock;
-        monitorEnv.scheduler = &scheduler;
-        monitorEnv.taps = &taps;
-        monitorEnv.modifierHolds = &holds;
-        monitorEnv.hooks.isAccessibilityTrusted = [] { return true; };
-        monitor = std::make_unique<MouseEventMonitor>(monitorEnv);
-        ActionDispatcher::Environment env;
-        env.context = &persistence.viewContext();
-        env.overrideStore = &overrides;
-        env.monitor = monitor.get();
-        env.scrollHandlers = &scrollHandlers;
-        env.modifierHolds = &holds;
-        env.masterSwitch = &master;
-        env.notifications = &notifications;
-        dispatcher = std::make_unique<ActionDispatcher>(env, ActionDispatcherHost::standalone());
-
         StoreContext& context = persistence.viewContext();
         mouse.id = mouse.logicalDeviceID = QStringLiteral("mouse:t");
         mouse.vendorID = 1133;
@@ -198,13 +159,17 @@ double runImport(ImportTarget& target, const Bundle& bundle, MouseConfigImporter
                 }
                 view.reset();
                 writer = std::thread([&, path = *path] {
+                    QElapsedTimer writing;
+                    writing.start();
                     try {
                         MouseConfigImporter::commitElsewhere(path, *preview, mode, target.mouse,
                                                              {.confirmedRunnableActions = true});
                     } catch (const MouseConfigImporter::CommitError&) {
                         failed = true;
                     }
-                    QMetaObject::invokeMethod(&loop, [&] {
+                    const double written = double(writing.nsecsElapsed()) / 1e6;
+                    QMetaObject::invokeMethod(&loop, [&, written] {
+                        step("commit_off_ui_thread", written);
                         timed("notify", [&] { context.notifyRemoteChange(); });
                         later([&] {
                             timed("reload", [&] { target.dispatcher->reloadAllMappings(); });
