@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -25,8 +26,8 @@ using namespace velmora::MouseConfigTransfer;
 
 namespace {
 
-// A downloaded configuration of about 1 MiB: 3,584 application overrides, 7 for each of 512
-// applications, onto a mouse that has overrides of its own for half of them. A quarter of the
+// A downloaded configuration of just under 1 MiB, the most the reader takes: 3,584 application overrides, 7
+// for each of 512 applications, onto a mouse that has overrides of its own for half of them. A quarter of the
 // applications name a button the mouse lacks (skipped), a quarter run a script (to be confirmed):
 // the preview lists each.
 Bundle largeBundle() {
@@ -44,7 +45,7 @@ Bundle largeBundle() {
     for (int application = 0; application < 512; ++application)
         for (const QString& gesture : gestures) {
             AppOverrideBinding binding;
-            binding.bundleID = QStringLiteral("org.example.application-with-a-long-name-%1").arg(application);
+            binding.bundleID = QStringLiteral("org.app-%1").arg(application);
             binding.fields.buttonID = application % 4 == 1 ? 9 : 3;
             binding.fields.gesture = gesture;
             const bool runsScript = application % 4 == 2;
@@ -109,7 +110,7 @@ struct ImportTarget : bench::DispatcherOverStore {
             AppGestureOverride row;
             row.id = QUuid::createUuid();
             row.deviceID = mouse.logicalDeviceID;
-            row.bundleID = QStringLiteral("org.example.application-with-a-long-name-%1").arg(application);
+            row.bundleID = QStringLiteral("org.app-%1").arg(application);
             row.triggerData = QStringLiteral("{\"button\":3,\"gesture\":\"dragLeft\"}");
             row.actionType = QStringLiteral("passthrough");
             row.createdAt = row.updatedAt = QDateTime::currentDateTimeUtc();
@@ -188,8 +189,24 @@ double runImport(ImportTarget& target, const Bundle& bundle, MouseConfigImporter
 // The longest the UI thread was held during the whole import of the file (merge into existing rows,
 // then overwrite), by the heartbeat, and the whole import's time. Target: no stall over 100 ms.
 void BM_ImportLargeConfiguration(benchmark::State& state) {
-    const Bundle bundle = largeBundle();
-    const QByteArray file = encode(bundle);
+    const QByteArray file = encode(largeBundle());
+    // Read back as the page reads a chosen file, off the UI thread: a file over the reader's limit is
+    // refused.
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("large.json"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+        return state.SkipWithError("no file");
+    out.close();
+    QString refusal;
+    const std::optional<Bundle> read = readFile(path, &refusal);
+    if (!read)
+        return state.SkipWithError(QStringLiteral("the reader refused the file of %1 bytes: %2")
+                                       .arg(file.size())
+                                       .arg(refusal)
+                                       .toStdString()
+                                       .c_str());
+    const Bundle& bundle = *read;
     std::map<std::string, double> longest;
     std::size_t listedSkipped = 0, listedToConfirm = 0;
     double longestStall = 0, longestImport = 0;

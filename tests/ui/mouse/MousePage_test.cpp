@@ -678,44 +678,63 @@ TEST_F(MousePage, WhileAnImportIsWrittenThePageSaysSoAndTakesNoEditOrSecondImpor
     EXPECT_TRUE(overrides.hasOverride("mouse:1", "org.example.application-199", 3));
 }
 
-// A store whose disk fills before the import: the page says the import failed and why, takes edits
-// again, and the store holds what it held.
-TEST_F(MousePage, AnImportTheFullDiskRefusesSaysSoAndLeavesTheStoreAsItWas) {
-    velmora::testing::FullDisk disk(QString(), 1024);
-    ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
-    PersistenceController full(disk.filePath("Velmora.sqlite"));
-    ASSERT_EQ(full.loadOutcome(), StoreLoadOutcome::Loaded);
-    StoreContext& fullContext = full.viewContext();
-    MouseDeviceRepository(fullContext).ensureDevice("mouse:1", {"mouse:1"}, 1133, 49291, "", "Desk Mouse");
-    AppGestureOverride kept;
-    kept.id = QUuid::createUuid();
-    kept.deviceID = "mouse:1";
-    kept.bundleID = "org.example.kept";
-    kept.triggerData = AppGestureOverrideStore::passthroughTriggerData(3);
-    kept.actionType = "passthrough";
-    kept.createdAt = kept.updatedAt = QDateTime::currentDateTimeUtc();
-    fullContext.insert(kept);
-    fullContext.save();
-    const auto before = fullContext.fetch<AppGestureOverride>();
-    FakeMousePageServices fullServices(fullContext, *dispatcher, overrides);
-    fullServices.programReader = true;
-    fullServices.devices = {pageMouse()};
-    MouseView fullPage(fullServices, drafts);
-    fullPage.show();
-    const auto preview = MouseConfigImporter::preview(manyOverrides(600), pageMouse(), fullContext);
+// A disk that fills before the import, while the store is open (the import is written off the main thread)
+// or before it opened (the store is read-only; the import is tried on the main thread): the page says the
+// import failed and why, takes edits again, and the store holds what it held.
+TEST_F(MousePage, AnImportTheStoreRefusesSaysSoAndLeavesTheStoreAsItWas) {
+    for (const bool fullBeforeOpening : {false, true}) {
+        SCOPED_TRACE(fullBeforeOpening ? "read-only store" : "full disk");
+        velmora::testing::FullDisk disk(QString(), 1024);
+        ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+        const QString path = disk.filePath("Velmora.sqlite");
+        {
+            PersistenceController first(path);
+            StoreContext& store = first.viewContext();
+            MouseDeviceRepository(store).ensureDevice("mouse:1", {"mouse:1"}, 1133, 49291, "", "Desk Mouse");
+            AppGestureOverride kept;
+            kept.id = QUuid::createUuid();
+            kept.deviceID = "mouse:1";
+            kept.bundleID = "org.example.kept";
+            kept.triggerData = AppGestureOverrideStore::passthroughTriggerData(3);
+            kept.actionType = "passthrough";
+            kept.createdAt = kept.updatedAt = QDateTime::currentDateTimeUtc();
+            store.insert(kept);
+            store.save();
+        }
+        if (fullBeforeOpening) {
+            ASSERT_TRUE(disk.fill());
+        }
+        PersistenceController full(path);
+        ASSERT_EQ(full.loadOutcome(),
+                  fullBeforeOpening ? StoreLoadOutcome::Degraded : StoreLoadOutcome::Loaded);
+        StoreContext& fullContext = full.viewContext();
+        const auto before = fullContext.fetch<AppGestureOverride>();
+        ASSERT_EQ(before.size(), 1u);
+        FakeMousePageServices fullServices(fullContext, *dispatcher, overrides);
+        fullServices.programReader = true;
+        fullServices.devices = {pageMouse()};
+        MouseView fullPage(fullServices, drafts);
+        fullPage.show();
+        const auto preview = MouseConfigImporter::preview(manyOverrides(600), pageMouse(), fullContext);
 
-    ASSERT_TRUE(disk.fill());
-    fullPage.commitImport(preview, MouseConfigImporter::Mode::overwrite, pageMouse(), true);
-    EXPECT_TRUE(fullPage.isImporting());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fullPage.isImporting(); }, 10'000));
-    ASSERT_EQ(fullServices.alertPresenter.shown.size(), 1u);
-    EXPECT_EQ(fullServices.alertPresenter.shown[0].message, "Import failed");
-    EXPECT_EQ(fullServices.alertPresenter.shown[0].informativeText,
-              "Could not save the imported configuration: The change could not be kept: the disk is full.");
-    EXPECT_TRUE(fullPage.isEnabled());
-    EXPECT_EQ(fullContext.fetch<AppGestureOverride>(), before);
-    EXPECT_FALSE(fullContext.hasChanges());
-    EXPECT_EQ(fullServices.reloads, 0);
+        if (!fullBeforeOpening) {
+            ASSERT_TRUE(disk.fill());
+        }
+        fullPage.commitImport(preview, MouseConfigImporter::Mode::overwrite, pageMouse(), true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fullPage.isImporting(); }, 10'000));
+        ASSERT_EQ(fullServices.alertPresenter.shown.size(), 1u);
+        EXPECT_EQ(fullServices.alertPresenter.shown[0].message, "Import failed");
+        EXPECT_EQ(
+            fullServices.alertPresenter.shown[0].informativeText,
+            fullBeforeOpening
+                ? "Could not save the imported configuration: the store is read-only; the change is not kept"
+                : "Could not save the imported configuration: The change could not be kept: the disk is "
+                  "full.");
+        EXPECT_TRUE(fullPage.isEnabled());
+        EXPECT_EQ(fullContext.fetch<AppGestureOverride>(), before);
+        EXPECT_FALSE(fullContext.hasChanges());
+        EXPECT_EQ(fullServices.reloads, 0);
+    }
 }
 
 // The program quitting while an import is written, before its answer came: the page going waits for the
