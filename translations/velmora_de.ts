@@ -3627,7 +3627,7 @@
     </message>
     <message>
         <source>Importing…</source>
-        <translation>Wird importiert …</translation>
+        <translation>Importiere…</translation>
     </message>
 </context>
 <context>
