@@ -3628,6 +3628,10 @@
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora kann die Mäuse nicht lesen</translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Importiere…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>

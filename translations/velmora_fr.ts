@@ -3628,6 +3628,10 @@
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora ne peut pas lire les souris</translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Importation…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>

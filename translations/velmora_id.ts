@@ -3618,6 +3618,10 @@
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora Tidak Dapat Membaca Mouse</translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Mengimpor…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>

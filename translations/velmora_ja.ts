@@ -3618,6 +3618,10 @@
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora はマウスを読み取れません</translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>読み込み中…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>

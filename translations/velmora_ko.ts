@@ -3618,6 +3618,10 @@
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora가 마우스를 읽을 수 없음</translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>가져오는 중…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>

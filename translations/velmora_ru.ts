@@ -3638,6 +3638,10 @@
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora не может читать мыши</translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Импорт…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>

@@ -3618,6 +3618,10 @@
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora 未能讀取滑鼠</translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>正在匯入…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>

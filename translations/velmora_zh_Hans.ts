@@ -3618,6 +3618,10 @@
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora 无法读取鼠标</translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>正在导入…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
