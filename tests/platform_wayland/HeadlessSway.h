@@ -97,8 +97,8 @@ public:
     QString ipcSocket() const { return ipc_; }
     QString busAddress() const { return bus_; }
 
-    // A window of the test client with that application id.
-    QProcess& startClient(const QString& appId) {
+    // A window of the test client with that application id (and title, where given).
+    QProcess& startClient(const QString& appId, const QString& title = {}) {
         auto client = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
@@ -109,7 +109,9 @@ public:
         env.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
         client->setProcessEnvironment(env);
         client->setProcessChannelMode(QProcess::ForwardedChannels);
-        client->start(QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), {appId});
+        QStringList arguments{appId};
+        if (!title.isEmpty()) arguments << title;
+        client->start(QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), arguments);
         client->waitForStarted(5000);
         clients_.push_back(std::move(client));
         return *clients_.back();
@@ -121,6 +123,15 @@ public:
         process.start(QStringLiteral("swaymsg"), {QStringLiteral("-s"), ipc_, command});
         return process.waitForFinished(5000) && process.exitStatus() == QProcess::NormalExit &&
                process.exitCode() == 0;
+    }
+
+    // The compositor's tree, as get_tree answers it.
+    QJsonObject tree() {
+        QProcess process;
+        process.start(QStringLiteral("swaymsg"), {QStringLiteral("-s"), ipc_, QStringLiteral("-r"),
+                                                  QStringLiteral("-t"), QStringLiteral("get_tree")});
+        if (!process.waitForFinished(5000)) return {};
+        return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     }
 
     // Whether a window of that application id is in the compositor's tree.

@@ -6,6 +6,7 @@
 #include "platform/HotKeyRegistrar.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/LazyInputSourceSelector.h"
+#include "platform/WindowPlacement.h"
 #include "platform/linux/AtspiAccessibility.h"
 #include "platform/linux/AtspiBrowserAccessibility.h"
 #include "platform/linux/BluezDeviceDirectory.h"
@@ -26,6 +27,7 @@
 #include "platform/linux/QtPrimarySelection.h"
 #include "platform/linux/QtProcessRunner.h"
 #include "platform/linux/StderrUnifiedLog.h"
+#include "platform/linux/SwayWindowPlacement.h"
 #include "platform/linux/UdevHIDPPNodeDirectory.h"
 #include "platform/linux/UnsupportedAudioHardware.h"
 #include "platform/linux/UnsupportedAudioOutput.h"
@@ -108,6 +110,8 @@ void completeLinuxPlatform(Platform& platform) {
     platform.primarySelection = std::make_unique<QtPrimarySelection>();
     platform.globalInputMonitor = std::make_unique<X11GlobalInputMonitor>();
     platform.browserScripting = std::make_unique<UnsupportedBrowserScripting>();
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        platform.windowPlacement = makeWaylandWindowPlacement();
     // The X11 services act as if the server lacked an extension whose library is missing; say why.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         if (const QString& problem = x11ExtensionLibraryProblem(); !problem.isEmpty())
