@@ -100,14 +100,7 @@ public:
     // A window of the test client with that application id (and title, where given).
     QProcess& startClient(const QString& appId, const QString& title = {}) {
         auto client = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland_);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), clientRuntime_.path());
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-        env.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
-        client->setProcessEnvironment(env);
+        client->setProcessEnvironment(clientEnvironment());
         client->setProcessChannelMode(QProcess::ForwardedChannels);
         QStringList arguments{appId};
         if (!title.isEmpty()) arguments << title;
@@ -115,6 +108,18 @@ public:
         client->waitForStarted(5000);
         clients_.push_back(std::move(client));
         return *clients_.back();
+    }
+
+    // What a Qt client of this compositor and its session bus starts with.
+    QProcessEnvironment clientEnvironment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland_);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), clientRuntime_.path());
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        env.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
+        return env;
     }
 
     // Runs swaymsg with `command`; whether it succeeded.
