@@ -27,7 +27,6 @@
 #include "platform/linux/QtPrimarySelection.h"
 #include "platform/linux/QtProcessRunner.h"
 #include "platform/linux/StderrUnifiedLog.h"
-#include "platform/linux/SwayWindowPlacement.h"
 #include "platform/linux/UdevHIDPPNodeDirectory.h"
 #include "platform/linux/UnsupportedAudioHardware.h"
 #include "platform/linux/UnsupportedAudioOutput.h"
@@ -40,6 +39,7 @@
 #include "platform/linux/UnsupportedMediaKeyPoster.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11GlobalInputMonitor.h"
+#include "platform/linux/WaylandWindowPlacement.h"
 #include "platform/linux/X11InputServices.h"
 #include "platform/linux/X11SharedDisplay.h"
 #include "platform/linux/X11TrayWatch.h"
@@ -111,7 +111,7 @@ void completeLinuxPlatform(Platform& platform) {
     platform.globalInputMonitor = std::make_unique<X11GlobalInputMonitor>();
     platform.browserScripting = std::make_unique<UnsupportedBrowserScripting>();
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
-        platform.windowPlacement = makeWaylandWindowPlacement();
+        platform.windowPlacement = makeWaylandWindowPlacement(QDBusConnection::sessionBus());
     // The X11 services act as if the server lacked an extension whose library is missing; say why.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         if (const QString& problem = x11ExtensionLibraryProblem(); !problem.isEmpty())

@@ -3,7 +3,6 @@
 #include "core/AppLog.h"
 #include "platform/linux/WaylandSpaceSwitcher.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace velmora {
@@ -120,16 +119,6 @@ bool SwayWindowPlacement::placeOwnWindow(const QString& title, const QRect& fram
     if (!done || !*done)
         logError(QStringLiteral("sway_place_failed error=%1").arg(done ? QStringLiteral("refused") : error));
     return done.value_or(false);
-}
-
-std::unique_ptr<WindowPlacement> makeWaylandWindowPlacement() {
-    const QString sway = qEnvironmentVariable("SWAYSOCK");
-    if (sway.isEmpty()) {
-        logInfo(QStringLiteral("window_placement none: this desktop places the program's windows itself"));
-        return nullptr;
-    }
-    logInfo(QStringLiteral("window_placement source=Sway IPC"));
-    return std::make_unique<SwayWindowPlacement>(sway, QCoreApplication::applicationPid());
 }
 
 } // namespace velmora

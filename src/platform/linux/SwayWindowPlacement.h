@@ -6,7 +6,6 @@
 #include <QSet>
 
 #include <cstdint>
-#include <memory>
 
 namespace velmora {
 
@@ -46,8 +45,5 @@ private:
     std::int64_t ownProcessID_;
     QSet<QString> prepared_;
 };
-
-// The means this Wayland desktop offers: Sway's IPC where $SWAYSOCK names it; null elsewhere.
-std::unique_ptr<WindowPlacement> makeWaylandWindowPlacement();
 
 } // namespace velmora
