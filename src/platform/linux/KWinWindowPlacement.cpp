@@ -4,6 +4,7 @@
 #include "platform/linux/DBusCall.h"
 #include "platform/linux/KWinScriptSource.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QJsonArray>
@@ -79,11 +80,21 @@ KWinWindowPlacement::KWinWindowPlacement(QDBusConnection sessionBus, std::int64_
     loaded_ =
         runScript(placesScript(bus_.baseService(), ownProcessID_), QLatin1String(pluginName), placesFile_);
     if (!loaded_) logWarning(QStringLiteral("kwin_places_script_not_started"));
+    // The bus is still there while the program quits, no longer once the platform goes.
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &KWinWindowPlacement::unload);
 }
 
 KWinWindowPlacement::~KWinWindowPlacement() {
+    unload();
+}
+
+void KWinWindowPlacement::unload() {
     if (loaded_) callKWinScripting(bus_, QStringLiteral("unloadScript"), {QLatin1String(pluginName)});
+    loaded_ = false;
+    places_.reset();
     if (registered_) bus_.unregisterObject(QLatin1String(objectPath));
+    registered_ = false;
 }
 
 bool KWinWindowPlacement::runScript(const QString& text, const QString& plugin,

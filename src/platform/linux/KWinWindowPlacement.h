@@ -45,6 +45,8 @@ public:
 
     // Whether KWin runs the places script.
     bool isWorking() const { return loaded_; }
+    // Unloads the places script from KWin; also done on quit and on destruction.
+    void unload();
 
     QString name() const override { return QStringLiteral("KWin script"); }
     std::optional<QRect> frontmostWindowFrame() override;
