@@ -67,11 +67,12 @@ TEST(SwayWindowPlacement, AWindowIsPlacedWhereAskedAndTheFocusStaysWithTheEditor
     const QString title = QStringLiteral("Velmora test panel");
     QProcess& editor = sway.startClient(QStringLiteral("app.velmora.Editor"));
     EVENTUALLY(windowOf(sway, editor.processId()) && windowOf(sway, editor.processId())->focused);
-    const QRect editorFrame = windowOf(sway, editor.processId())->content;
 
-    // Another process's windows are none of the placement's own.
+    // Another process's windows are none of the placement's own. (Sway gives a new window its title
+    // bar a moment after it shows.)
     SwayWindowPlacement other(sway.ipcSocket(), 1);
-    EXPECT_EQ(other.frontmostWindowFrame(), editorFrame);
+    EVENTUALLY(other.frontmostWindowFrame() == windowOf(sway, editor.processId())->content);
+    const QRect editorFrame = windowOf(sway, editor.processId())->content;
     EXPECT_EQ(other.ownWindowFrames(), std::vector<QRect>{});
     EXPECT_FALSE(other.placeOwnWindow(title, QRect(10, 10, 200, 40))) << "placed a window it does not own";
 

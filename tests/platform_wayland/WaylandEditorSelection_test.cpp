@@ -125,6 +125,8 @@ TEST_F(WaylandEditorSelection, ThePanelGoesBesideTheSelectionAndReplaceEditsTheE
     ASSERT_TRUE(snapshot) << "the editor's selection was never read";
     EXPECT_EQ(snapshot->text, QStringLiteral("quick brown"));
     EXPECT_TRUE(snapshot->textEditable);
+    SwayWindowPlacement other(sway.ipcSocket(), 1);
+    EVENTUALLY(other.frontmostWindowFrame() == windowOf(editor.processId())->content);
     const QRect editorFrame = windowOf(editor.processId())->content;
     ASSERT_TRUE(snapshot->boundsInWindow) << "the editor gave no box for its selection";
     const QRectF box = *snapshot->boundsInWindow;

@@ -248,6 +248,7 @@ void QyroSelectionPanel::present(const QyroSelectionSnapshot& snapshot, QPointF 
         if (!anchorPoint_) anchorPoint_ = anchorPoint;
     } else {
         anchorPoint_ = anchorPoint;
+        selectionOnScreen_.reset();
     }
     snapshot_ = snapshot;
     state_.actions = std::move(actions);
@@ -278,6 +279,7 @@ void QyroSelectionPanel::dismiss() {
     runID_.reset();
     snapshot_.reset();
     anchorPoint_.reset();
+    selectionOnScreen_.reset();
     lastChoice_.reset();
     if (deps_.workspace.isGenerating())
         deps_.workspace.shouldDiscardTransientResult = true;
@@ -335,7 +337,7 @@ QyroSelectionPanel::Window& QyroSelectionPanel::makePanel() {
     return *panel_;
 }
 
-std::pair<QRect, QRect> QyroSelectionPanel::contentFrame(QSize size) const {
+std::pair<QRect, QRect> QyroSelectionPanel::contentFrame(QSize size) {
     const auto areaAt = [&](QPointF point) {
         QScreen* screen = QGuiApplication::screenAt(point.toPoint());
         if (!screen) screen = QGuiApplication::primaryScreen();
@@ -345,10 +347,12 @@ std::pair<QRect, QRect> QyroSelectionPanel::contentFrame(QSize size) const {
         const QRect area = areaAt(*anchorPoint_);
         return {panelFrame(size, *anchorPoint_, area), area};
     }
-    // The pointer's place is not known here: the desktop says where the selection's window is.
-    std::optional<QRectF> anchor;
-    if (snapshot_)
-        anchor = selectionOnScreen(deps_.placement->frontmostWindowFrame(), snapshot_->boundsInWindow);
+    // The pointer's place is not known here: the desktop says where the selection's window is, once
+    // per selection (a click into the panel makes it the focused window).
+    if (!selectionOnScreen_)
+        selectionOnScreen_.emplace(
+            selectionOnScreen(deps_.placement->frontmostWindowFrame(), snapshot_->boundsInWindow));
+    const std::optional<QRectF> anchor = *selectionOnScreen_;
     if (!anchor) {
         const QRect area = areaAt(QPointF());
         return {outOfTheWayFrame(size, area), area};

@@ -113,7 +113,7 @@ private:
 
     void layout(QSize size);
     // The content frame and the screen area it lies in.
-    std::pair<QRect, QRect> contentFrame(QSize size) const;
+    std::pair<QRect, QRect> contentFrame(QSize size);
     void placeThroughDesktop(QRect frame, int attemptsLeft);
     std::optional<QString> replaceUnavailableReason() const;
     Window& makePanel();
@@ -135,6 +135,8 @@ private:
     QPointer<QyroPanelContent> content_;
     std::optional<QyroSelectionSnapshot> snapshot_;
     std::optional<QPointF> anchorPoint_;
+    // Where a desktop that places the panel showed the selection (outer: asked for this selection).
+    std::optional<std::optional<QRectF>> selectionOnScreen_;
     std::optional<QyroCancellation> task_;
     std::optional<QUuid> runID_;
     std::optional<QyroActionChoice> lastChoice_;

@@ -433,9 +433,18 @@ TEST_F(PanelFixture, WhereTheDesktopPlacesThePanelItGoesBesideTheSelectionOnceIt
     EXPECT_EQ(desktop.calls, 4);
     EXPECT_EQ(desktop.placed[0].first, QyroSelectionPanel::windowTitle());
     const QRect frame = desktop.placed[0].second;
-    EXPECT_EQ(frame.center().x(), 340) << "not centred on the selection";
+    const auto middle = [](const QRect& r) { return r.x() + r.width() / 2; };
+    EXPECT_EQ(middle(frame), 340) << "not centred on the selection";
     EXPECT_EQ(frame.y() + frame.height() - QyroSelectionPanel::margin, 150 - 12) << "not above the selection";
     EXPECT_EQ(frame.size(), placed.window()->size());
+
+    // A click into the panel makes it the focused window: what it shows next stays by the selection.
+    desktop.focusedWindow.reset();
+    defaults.set("qyro.directConsentVersion", 0);
+    placed.run(library.pinnedChoices().front()); // no consent: the error card
+    releaseScheduler.advance(0.1);
+    ASSERT_EQ(desktop.placed.size(), 2u);
+    EXPECT_EQ(middle(desktop.placed[1].second), 340) << "the error card left the selection";
     placed.dismiss();
 
     // A window that is never listed: the attempts end, and that is said; a dismissal ends them too.
