@@ -4130,6 +4130,10 @@
         <source>Could not replace the selection: %1</source>
         <translation>Die Auswahl konnte nicht ersetzt werden: %1</translation>
     </message>
+    <message>
+        <source>Velmora writing assistant</source>
+        <translation>Velmora-Schreibassistent</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroStreamError</name>
@@ -4329,6 +4333,25 @@
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionReplacer</name>
+    <message>
+        <source>This application doesn&apos;t let Velmora change its text: copy the result instead.</source>
+        <translation>Diese Anwendung lässt Velmora ihren Text nicht ändern: Kopieren Sie stattdessen das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>the text changed after it was selected</source>
+        <translation>der Text hat sich nach der Auswahl geändert</translation>
+    </message>
+    <message>
+        <source>the application no longer lets its text be changed</source>
+        <translation>die Anwendung lässt ihren Text nicht mehr ändern</translation>
+    </message>
+    <message>
+        <source>the application did not take the text</source>
+        <translation>die Anwendung hat den Text nicht übernommen</translation>
     </message>
 </context>
 <context>

@@ -4130,6 +4130,10 @@
         <source>Could not replace the selection: %1</source>
         <translation>Impossible de remplacer la sélection&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Velmora writing assistant</source>
+        <translation>Assistant d’écriture Velmora</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroStreamError</name>
@@ -4329,6 +4333,25 @@
     <message>
         <source>Copy</source>
         <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionReplacer</name>
+    <message>
+        <source>This application doesn&apos;t let Velmora change its text: copy the result instead.</source>
+        <translation>Cette application ne laisse pas Velmora modifier son texte&#xa0;: copiez plutôt le résultat.</translation>
+    </message>
+    <message>
+        <source>the text changed after it was selected</source>
+        <translation>le texte a changé après sa sélection</translation>
+    </message>
+    <message>
+        <source>the application no longer lets its text be changed</source>
+        <translation>l’application ne laisse plus modifier son texte</translation>
+    </message>
+    <message>
+        <source>the application did not take the text</source>
+        <translation>l’application n’a pas accepté le texte</translation>
     </message>
 </context>
 <context>

@@ -4120,6 +4120,10 @@
         <source>Could not replace the selection: %1</source>
         <translation>Tidak dapat mengganti pilihan: %1</translation>
     </message>
+    <message>
+        <source>Velmora writing assistant</source>
+        <translation>Asisten menulis Velmora</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroStreamError</name>
@@ -4319,6 +4323,25 @@
     <message>
         <source>Copy</source>
         <translation>Salin</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionReplacer</name>
+    <message>
+        <source>This application doesn&apos;t let Velmora change its text: copy the result instead.</source>
+        <translation>Aplikasi ini tidak mengizinkan Velmora mengubah teksnya: salin hasilnya saja.</translation>
+    </message>
+    <message>
+        <source>the text changed after it was selected</source>
+        <translation>teks berubah setelah dipilih</translation>
+    </message>
+    <message>
+        <source>the application no longer lets its text be changed</source>
+        <translation>aplikasi tidak lagi mengizinkan teksnya diubah</translation>
+    </message>
+    <message>
+        <source>the application did not take the text</source>
+        <translation>aplikasi tidak menerima teks tersebut</translation>
     </message>
 </context>
 <context>

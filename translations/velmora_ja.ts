@@ -4120,6 +4120,10 @@
         <source>Could not replace the selection: %1</source>
         <translation>選択範囲を置き換えられませんでした：%1</translation>
     </message>
+    <message>
+        <source>Velmora writing assistant</source>
+        <translation>Velmora 文章アシスタント</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroStreamError</name>
@@ -4319,6 +4323,25 @@
     <message>
         <source>Copy</source>
         <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionReplacer</name>
+    <message>
+        <source>This application doesn&apos;t let Velmora change its text: copy the result instead.</source>
+        <translation>このアプリは Velmora によるテキストの変更を許可していません。代わりに結果をコピーしてください。</translation>
+    </message>
+    <message>
+        <source>the text changed after it was selected</source>
+        <translation>選択した後にテキストが変更されました</translation>
+    </message>
+    <message>
+        <source>the application no longer lets its text be changed</source>
+        <translation>アプリがテキストの変更を許可しなくなりました</translation>
+    </message>
+    <message>
+        <source>the application did not take the text</source>
+        <translation>アプリがテキストを受け付けませんでした</translation>
     </message>
 </context>
 <context>

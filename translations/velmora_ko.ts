@@ -4120,6 +4120,10 @@
         <source>Could not replace the selection: %1</source>
         <translation>선택 영역을 바꿀 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>Velmora writing assistant</source>
+        <translation>Velmora 글쓰기 도우미</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroStreamError</name>
@@ -4319,6 +4323,25 @@
     <message>
         <source>Copy</source>
         <translation>복사</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionReplacer</name>
+    <message>
+        <source>This application doesn&apos;t let Velmora change its text: copy the result instead.</source>
+        <translation>이 앱은 Velmora가 텍스트를 바꾸도록 허용하지 않습니다. 대신 결과를 복사하세요.</translation>
+    </message>
+    <message>
+        <source>the text changed after it was selected</source>
+        <translation>선택한 뒤 텍스트가 바뀌었습니다</translation>
+    </message>
+    <message>
+        <source>the application no longer lets its text be changed</source>
+        <translation>앱이 더 이상 텍스트 변경을 허용하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the application did not take the text</source>
+        <translation>앱이 텍스트를 받지 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -4140,6 +4140,10 @@
         <source>Could not replace the selection: %1</source>
         <translation>Не удалось заменить выделение: %1</translation>
     </message>
+    <message>
+        <source>Velmora writing assistant</source>
+        <translation>Помощник по тексту Velmora</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroStreamError</name>
@@ -4339,6 +4343,25 @@
     <message>
         <source>Copy</source>
         <translation>Копировать</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionReplacer</name>
+    <message>
+        <source>This application doesn&apos;t let Velmora change its text: copy the result instead.</source>
+        <translation>Это приложение не даёт Velmora изменить свой текст — скопируйте результат.</translation>
+    </message>
+    <message>
+        <source>the text changed after it was selected</source>
+        <translation>текст изменился после выделения</translation>
+    </message>
+    <message>
+        <source>the application no longer lets its text be changed</source>
+        <translation>приложение больше не даёт изменить свой текст</translation>
+    </message>
+    <message>
+        <source>the application did not take the text</source>
+        <translation>приложение не приняло текст</translation>
     </message>
 </context>
 <context>

@@ -4120,6 +4120,10 @@
         <source>Could not replace the selection: %1</source>
         <translation>無法取代選取內容：%1</translation>
     </message>
+    <message>
+        <source>Velmora writing assistant</source>
+        <translation>Velmora 寫作助手</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroStreamError</name>
@@ -4319,6 +4323,25 @@
     <message>
         <source>Copy</source>
         <translation>複製</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionReplacer</name>
+    <message>
+        <source>This application doesn&apos;t let Velmora change its text: copy the result instead.</source>
+        <translation>此應用程式不允許 Velmora 更改其文字，請改為複製結果。</translation>
+    </message>
+    <message>
+        <source>the text changed after it was selected</source>
+        <translation>文字在選取後已更改</translation>
+    </message>
+    <message>
+        <source>the application no longer lets its text be changed</source>
+        <translation>該應用程式不再允許更改其文字</translation>
+    </message>
+    <message>
+        <source>the application did not take the text</source>
+        <translation>該應用程式未接受文字</translation>
     </message>
 </context>
 <context>

@@ -4120,6 +4120,10 @@
         <source>Could not replace the selection: %1</source>
         <translation>无法替换选中内容：%1</translation>
     </message>
+    <message>
+        <source>Velmora writing assistant</source>
+        <translation>Velmora 写作助手</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroStreamError</name>
@@ -4319,6 +4323,25 @@
     <message>
         <source>Copy</source>
         <translation>复制</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionReplacer</name>
+    <message>
+        <source>This application doesn&apos;t let Velmora change its text: copy the result instead.</source>
+        <translation>此应用不允许 Velmora 更改其文本，请改为复制结果。</translation>
+    </message>
+    <message>
+        <source>the text changed after it was selected</source>
+        <translation>文本在选中后已更改</translation>
+    </message>
+    <message>
+        <source>the application no longer lets its text be changed</source>
+        <translation>该应用不再允许更改其文本</translation>
+    </message>
+    <message>
+        <source>the application did not take the text</source>
+        <translation>该应用未接受文本</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,18 @@ std::optional<AccessibilityValue> QyroAccessibilitySelectionAccess::parameterize
     return answer.value;
 }
 
+std::optional<QRectF>
+QyroAccessibilitySelectionAccess::rangeBoundsInWindow(const AccessibilityRange& range,
+                                                      const AccessibilityElement& element) {
+    if (budget_.isSpent() || !beginCall(element)) return std::nullopt;
+    const AccessibilityAnswer<QRectF> answer = messaging_.rangeBoundsInWindow(element, range);
+    return answer.error == AccessibilityError::success ? answer.value : std::nullopt;
+}
+
+bool QyroAccessibilitySelectionAccess::isTextEditable(const AccessibilityElement& element) {
+    return !budget_.isSpent() && beginCall(element) && messaging_.isTextEditable(element);
+}
+
 std::vector<AccessibilityElement>
 QyroAccessibilitySelectionAccess::children(const AccessibilityElement& element, int limit) {
     if (limit < 1 || !beginCall(element)) return {};

@@ -41,6 +41,11 @@ public:
     std::optional<QString> stringForRange(const AccessibilityRange& range,
                                           const AccessibilityElement& element);
     bool enableApplicationAttribute(const QString& name);
+    // The range's box in its window, while the budget lasts; its absence ends nothing.
+    std::optional<QRectF> rangeBoundsInWindow(const AccessibilityRange& range,
+                                              const AccessibilityElement& element);
+    // Whether the element takes edits of its text, while the budget lasts (else: no).
+    bool isTextEditable(const AccessibilityElement& element);
 
     // An element value of this process, else nothing.
     std::optional<AccessibilityElement> ownElement(const std::optional<AccessibilityValue>& value) const;

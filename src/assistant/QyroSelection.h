@@ -37,6 +37,11 @@ struct QyroSelectionSnapshot {
     QString text;
     std::optional<AccessibilityRange> range;
     QyroSelectionSource source = QyroSelectionSource::selectedText;
+    // Where accessibility found it: the element and the range's box in its window (where given).
+    std::optional<AccessibilityElement> element = std::nullopt;
+    std::optional<QRectF> boundsInWindow = std::nullopt;
+    // The element takes edits of its text through accessibility.
+    bool textEditable = false;
 
     bool operator==(const QyroSelectionSnapshot& other) const {
         return processID == other.processID && elementID == other.elementID && text == other.text &&

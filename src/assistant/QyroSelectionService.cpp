@@ -71,6 +71,11 @@ QyroSelectionService::runCapture(const QyroSelectionApplication& application, QP
     const auto& selection = std::get<QyroSelectionResolver::Found>(found);
     QyroSelectionSnapshot snapshot{application.processID, static_cast<quint64>(qHash(selection.element)),
                                    selection.text, selection.range, selection.source};
+    snapshot.element = selection.element;
+    if (selection.range) {
+        snapshot.boundsInWindow = access.rangeBoundsInWindow(*selection.range, selection.element);
+        snapshot.textEditable = access.isTextEditable(selection.element);
+    }
     return {snapshot, prepared};
 }
 

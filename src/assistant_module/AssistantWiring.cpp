@@ -10,6 +10,7 @@
 #include "assistant/QyroSelectionMonitor.h"
 #include "assistant/QyroSelectionService.h"
 #include "assistant/QyroWorkspaceModel.h"
+#include "assistant_module/SelectionReplacer.h"
 #include "core/AppLog.h"
 #include "core/MasterSwitch.h"
 #include "core/UserDefaults.h"
@@ -22,6 +23,7 @@
 #include "platform/KeyEventPoster.h"
 #include "platform/Platform.h"
 #include "platform/PrimarySelection.h"
+#include "platform/WindowPlacement.h"
 #include "platform/Workspace.h"
 #include "ui/assistant_panel/QyroSelectionPanel.h"
 
@@ -53,8 +55,9 @@ public:
         return accessibility && accessibility->isTrusted();
     }
     bool isOwnWindowAt(QPointF point) override {
-        // A Wayland client does not know where its windows are; there the frontmost process decides.
-        if (QGuiApplication::platformName() == QLatin1String("wayland")) return false;
+        // A Wayland client does not know where its windows are: the desktop says, where it can.
+        if (QGuiApplication::platformName() == QLatin1String("wayland"))
+            return desktopShowsOwnWindowAt(point);
         // A window that lets clicks through (the action feedback pill) takes none of them. Menus and
         // popups lie above every managed window; a managed one takes the click only where it is on top.
         std::vector<const QWindow*> managed;
@@ -74,6 +77,12 @@ public:
     }
 
 private:
+    static bool desktopShowsOwnWindowAt(QPointF point) {
+        WindowPlacement* placement = Platform::current().windowPlacement.get();
+        const auto frames = placement ? placement->ownWindowFrames() : std::nullopt;
+        return frames && std::any_of(frames->begin(), frames->end(),
+                                     [&](const QRect& frame) { return QRectF(frame).contains(point); });
+    }
     static bool isAboveManagedWindows(const QWindow& window) {
         const Qt::WindowType type = window.type();
         return type == Qt::Popup || type == Qt::ToolTip ||
@@ -110,33 +119,35 @@ public:
     bool openURL(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
-// Replace pastes the result into the application that had the selection, as a paste action does.
-class PasteReplacer final : public QyroResultReplacing {
-public:
-    std::optional<QString> unavailableReason() override {
-        KeyEventPoster* poster = Platform::current().keyEventPoster.get();
-        if (!poster || !Platform::current().clipboard)
-            return QCoreApplication::translate("velmora::AssistantWiring",
-                                               "Velmora can't type in this session.");
-        if (!poster->isAccessibilityTrusted())
-            return QCoreApplication::translate(
-                "velmora::AssistantWiring",
-                "Velmora can't type into other applications yet: allow input in Permissions.");
-        return std::nullopt;
+bool inWaylandSession() {
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+// Why Replace can't paste the result as a paste action does; nothing when it can.
+std::optional<QString> pasteUnavailable() {
+    // The keystroke would reach the application, but the clipboard it pastes is not the program's to set.
+    if (inWaylandSession()) return SelectionReplacer::noEditableTextReason();
+    KeyEventPoster* poster = Platform::current().keyEventPoster.get();
+    if (!poster || !Platform::current().clipboard)
+        return QCoreApplication::translate("velmora::AssistantWiring", "Velmora can't type in this session.");
+    if (!poster->isAccessibilityTrusted())
+        return QCoreApplication::translate(
+            "velmora::AssistantWiring",
+            "Velmora can't type into other applications yet: allow input in Permissions.");
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> pasteResult(QString plainText, QString html) {
+    ClipboardSnapshot content{
+        {{QStringLiteral("text/plain"), plainText.toUtf8()}, {QStringLiteral("text/html"), html.toUtf8()}}};
+    try {
+        co_await PastePresetTextAction::paste(std::move(content), PastePresetTextAction::platformServices());
+    } catch (...) {
+        co_return QCoreApplication::translate("velmora::AssistantWiring",
+                                              "the paste keystroke could not be sent");
     }
-    QCoro::Task<std::optional<QString>> replace(QString plainText, QString html) override {
-        ClipboardSnapshot content{{{QStringLiteral("text/plain"), plainText.toUtf8()},
-                                   {QStringLiteral("text/html"), html.toUtf8()}}};
-        try {
-            co_await PastePresetTextAction::paste(std::move(content),
-                                                  PastePresetTextAction::platformServices());
-        } catch (...) {
-            co_return QCoreApplication::translate("velmora::AssistantWiring",
-                                                  "the paste keystroke could not be sent");
-        }
-        co_return std::nullopt;
-    }
-};
+    co_return std::nullopt;
+}
 
 } // namespace
 
@@ -146,11 +157,12 @@ struct AssistantWiring::Parts {
           direct(session, QyroDirectClient::storedKey(), QyroDirectClient::storedEndpoint()),
           activity(defaults, Clock::system()),
           workspace(hosted, direct, activity, Clock::system(), Scheduler::main()),
-          panel(QyroSelectionPanel::Dependencies{workspace, QyroActionLibrary::shared(), defaults,
-                                                 *Platform::current().clipboard, Scheduler::main(),
-                                                 [] { return APIService::shared().authToken(); }, &replacer,
-                                                 [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                                                 Platform::current().memoryPressure.get()}),
+          replacer({Platform::current().accessibility.get(), pasteUnavailable, pasteResult}),
+          panel(QyroSelectionPanel::Dependencies{
+              workspace, QyroActionLibrary::shared(), defaults, *Platform::current().clipboard,
+              Scheduler::main(), [] { return APIService::shared().authToken(); }, &replacer,
+              [](const QUrl& url) { QDesktopServices::openUrl(url); },
+              Platform::current().memoryPressure.get(), Platform::current().windowPlacement.get()}),
           capture(
               *Platform::current().accessibility, [] { return Clock::system().uptime(); },
               static_cast<qint32>(QCoreApplication::applicationPid())),
@@ -171,7 +183,7 @@ struct AssistantWiring::Parts {
     QyroDirectClient direct;
     QyroActivityStore activity;
     QyroWorkspaceModel workspace;
-    PasteReplacer replacer;
+    SelectionReplacer replacer;
     QyroSelectionPanel panel;
     QyroSelectionService capture;
     DesktopBrowserWorkspace browserWorkspace;

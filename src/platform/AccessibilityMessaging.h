@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -48,6 +49,14 @@ enum class AccessibilityError {
 using AccessibilityValue =
     std::variant<std::monostate, QString, qint64, double, bool, AccessibilityRange, AccessibilityElement>;
 
+// What an edit of another application's text came to.
+enum class AccessibilityTextEdit {
+    replaced,    // the element now holds the new text where the range was
+    textChanged, // the range no longer holds the text it was to replace: nothing was edited
+    notEditable, // the element takes no edits (read-only, or no editable-text interface)
+    failed,      // the application refused or did not answer; the text may be as before
+};
+
 template <class T> struct AccessibilityAnswer {
     AccessibilityError error = AccessibilityError::noValue;
     std::optional<T> value;
@@ -80,6 +89,26 @@ public:
     // Unset, the time-out set before the request holds for each of its questions.
     virtual void setFurtherCalls(std::function<std::optional<float>()> nextCall) {
         static_cast<void>(nextCall);
+    }
+    // The box of a text range relative to the top-level window the element shows in, where the toolkit
+    // gives window coordinates (a Wayland client knows no others).
+    virtual AccessibilityAnswer<QRectF> rangeBoundsInWindow(const AccessibilityElement& element,
+                                                            const AccessibilityRange& range) {
+        (void)element, (void)range;
+        return {AccessibilityError::notImplemented, {}};
+    }
+    // Whether the element takes edits of its text through accessibility.
+    virtual bool isTextEditable(const AccessibilityElement& element) {
+        (void)element;
+        return false;
+    }
+    // Puts `text` in place of the range, which must still hold `expected`. Replaced only once the
+    // element is read back holding `text` there.
+    virtual AccessibilityTextEdit replaceText(const AccessibilityElement& element,
+                                              const AccessibilityRange& range, const QString& expected,
+                                              const QString& text) {
+        (void)element, (void)range, (void)expected, (void)text;
+        return AccessibilityTextEdit::notEditable;
     }
     // `observer` runs on the main thread whenever isTrusted() may answer otherwise (the accessibility
     // service came or went); a platform that never tells never calls it.

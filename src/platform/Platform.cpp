@@ -37,6 +37,7 @@
 #include "platform/SystemTrayWatch.h"
 #include "platform/UnifiedLog.h"
 #include "platform/UserNotifications.h"
+#include "platform/WindowPlacement.h"
 #include "platform/Workspace.h"
 
 #include <QtGlobal>

@@ -42,6 +42,7 @@ class DesktopCommands;
 class ScrollEventPoster;
 class ScrollWheelTaps;
 class BluetoothDeviceDirectory;
+class WindowPlacement;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -89,6 +90,8 @@ public:
     std::unique_ptr<ScrollWheelTaps> scrollWheelTaps;       // null: wheel events cannot be held back
     // Null: no Bluetooth service.
     std::unique_ptr<BluetoothDeviceDirectory> bluetoothDevices;
+    // Null: the program places its own windows (X11), or the desktop offers no means to.
+    std::unique_ptr<WindowPlacement> windowPlacement;
 
     // The installed set: the program installs the Linux set first thing, tests the simulated one.
     static Platform& current();

@@ -288,7 +288,7 @@ bool HeadlessDesktop::compositorIsReady() {
     return true;
 }
 
-QProcess& HeadlessDesktop::startClient(const QString& appId) {
+QProcess& HeadlessDesktop::startClient(const QString& appId, const QStringList& more) {
     auto client = std::make_unique<QProcess>();
     QProcessEnvironment env = sessionEnvironment();
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland_);
@@ -297,7 +297,7 @@ QProcess& HeadlessDesktop::startClient(const QString& appId) {
     client->setProcessEnvironment(env);
     client->setProcessChannelMode(QProcess::ForwardedChannels);
     const QStringList command =
-        asSessionUser() + QStringList{QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), appId};
+        asSessionUser() + QStringList{QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), appId} + more;
     client->start(command.front(), command.mid(1));
     client->waitForStarted(5000);
     clients_.push_back(std::move(client));

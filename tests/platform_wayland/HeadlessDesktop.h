@@ -37,8 +37,9 @@ public:
     // Hands a folder and all it holds to the session's user; whether that worked.
     bool handOver(const QString& folder) const;
 
-    // A window of the test client with that application id.
-    QProcess& startClient(const QString& appId);
+    // A window of the test client with that application id (and the client's further arguments: a
+    // title, "wait").
+    QProcess& startClient(const QString& appId, const QStringList& more = {});
     // Asks the desktop to give that application's window the focus; whether it found the window.
     bool focus(const QString& appId);
     // What the compositor wrote so far.

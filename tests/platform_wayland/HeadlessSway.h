@@ -97,9 +97,21 @@ public:
     QString ipcSocket() const { return ipc_; }
     QString busAddress() const { return bus_; }
 
-    // A window of the test client with that application id.
-    QProcess& startClient(const QString& appId) {
+    // A window of the test client with that application id (and title, where given).
+    QProcess& startClient(const QString& appId, const QString& title = {}) {
         auto client = std::make_unique<QProcess>();
+        client->setProcessEnvironment(clientEnvironment());
+        client->setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList arguments{appId};
+        if (!title.isEmpty()) arguments << title;
+        client->start(QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), arguments);
+        client->waitForStarted(5000);
+        clients_.push_back(std::move(client));
+        return *clients_.back();
+    }
+
+    // What a Qt client of this compositor and its session bus starts with.
+    QProcessEnvironment clientEnvironment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland_);
@@ -107,12 +119,7 @@ public:
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         env.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
-        client->setProcessEnvironment(env);
-        client->setProcessChannelMode(QProcess::ForwardedChannels);
-        client->start(QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), {appId});
-        client->waitForStarted(5000);
-        clients_.push_back(std::move(client));
-        return *clients_.back();
+        return env;
     }
 
     // Runs swaymsg with `command`; whether it succeeded.
@@ -121,6 +128,15 @@ public:
         process.start(QStringLiteral("swaymsg"), {QStringLiteral("-s"), ipc_, command});
         return process.waitForFinished(5000) && process.exitStatus() == QProcess::NormalExit &&
                process.exitCode() == 0;
+    }
+
+    // The compositor's tree, as get_tree answers it.
+    QJsonObject tree() {
+        QProcess process;
+        process.start(QStringLiteral("swaymsg"), {QStringLiteral("-s"), ipc_, QStringLiteral("-r"),
+                                                  QStringLiteral("-t"), QStringLiteral("get_tree")});
+        if (!process.waitForFinished(5000)) return {};
+        return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     }
 
     // Whether a window of that application id is in the compositor's tree.

@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <cmath>
+#include <limits>
 #include <thread>
 
 namespace velmora {
@@ -29,6 +30,11 @@ using atspi::stateShowing;
 using atspi::stateVisible;
 const QString textInterface = QStringLiteral("org.a11y.atspi.Text");
 const QString componentInterface = QStringLiteral("org.a11y.atspi.Component");
+const QString editableTextInterface = QStringLiteral("org.a11y.atspi.EditableText");
+constexpr int stateEditable = 7;
+constexpr uint windowCoordinates = 1; // ATSPI_COORD_TYPE_WINDOW
+// An edit's calls wait this long each, whatever time-out a capture set last.
+constexpr int editTimeoutMs = 1000;
 
 AccessibilityError errorOf(const QDBusMessage& reply) {
     if (reply.type() != QDBusMessage::ErrorMessage) return AccessibilityError::success;
@@ -162,7 +168,8 @@ bool AtspiAccessibility::isTrusted() {
 
 AtspiAccessibility::Reply AtspiAccessibility::call(const AccessibilityElement& element,
                                                    const QString& interface, const QString& method,
-                                                   const char* signature, const QVariantList& arguments) {
+                                                   const char* signature, const QVariantList& arguments,
+                                                   int timeoutMs) {
     const auto bus = connection();
     if (!bus) return {AccessibilityError::apiDisabled, {}};
     const auto [service, path] = split(element);
@@ -171,7 +178,8 @@ AtspiAccessibility::Reply AtspiAccessibility::call(const AccessibilityElement& e
         return {AccessibilityError::invalidElement, {}};
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
-    const QDBusMessage reply = bus->call(message, QDBus::Block, timeoutMs_.load());
+    const QDBusMessage reply =
+        bus->call(message, QDBus::Block, timeoutMs >= 0 ? timeoutMs : timeoutMs_.load());
     const AccessibilityError error = errorOf(reply);
     if (error == AccessibilityError::success &&
         !checkedDBusArguments(reply, signature, QStringLiteral("AT-SPI ") + method))
@@ -437,6 +445,78 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::hit(const Accessibil
 
 AccessibilityError AtspiAccessibility::enableAccessibility(const AccessibilityElement&, const QString&) {
     return AccessibilityError::notImplemented; // AT-SPI applications always expose their full tree
+}
+
+AccessibilityAnswer<QRectF> AtspiAccessibility::rangeBoundsInWindow(const AccessibilityElement& element,
+                                                                    const AccessibilityRange& range) {
+    if (range.location < 0 || range.length < 1 ||
+        range.location + range.length > std::numeric_limits<int>::max())
+        return {AccessibilityError::noValue, {}};
+    const Reply reply = call(element, textInterface, QStringLiteral("GetRangeExtents"), "iiii",
+                             {static_cast<int>(range.location),
+                              static_cast<int>(range.location + range.length), windowCoordinates});
+    if (reply.error != AccessibilityError::success) return {textError(element, reply.error), {}};
+    const QVariantList box = reply.message.arguments();
+    const QRectF bounds(box.at(0).toInt(), box.at(1).toInt(), box.at(2).toInt(), box.at(3).toInt());
+    // Toolkits answer a range they can't place with an empty or negative box.
+    if (bounds.width() <= 0 || bounds.height() <= 0 || bounds.x() < 0 || bounds.y() < 0)
+        return {AccessibilityError::noValue, {}};
+    return {AccessibilityError::success, bounds};
+}
+
+bool AtspiAccessibility::isTextEditable(const AccessibilityElement& element) {
+    AccessibilityError error = AccessibilityError::success;
+    const auto bits = states(element, error);
+    if (!bits || !((*bits >> stateEditable) & 1) || !mayCallFurther()) return false;
+    const Reply interfaces = call(element, accessibleInterface, QStringLiteral("GetInterfaces"), "as");
+    return interfaces.error == AccessibilityError::success &&
+           interfaces.message.arguments().first().toStringList().contains(editableTextInterface);
+}
+
+AccessibilityTextEdit AtspiAccessibility::replaceText(const AccessibilityElement& element,
+                                                      const AccessibilityRange& range,
+                                                      const QString& expected, const QString& text) {
+    if (range.location < 0 || range.length < 0 ||
+        range.location + range.length + text.size() > std::numeric_limits<int>::max())
+        return AccessibilityTextEdit::textChanged;
+    const int start = static_cast<int>(range.location);
+    const int end = static_cast<int>(range.location + range.length);
+    const auto edit = [&](const QString& method, const QVariantList& arguments) {
+        const Reply reply = call(element, editableTextInterface, method, "b", arguments, editTimeoutMs);
+        return reply.error == AccessibilityError::success && reply.message.arguments().first().toBool();
+    };
+    const auto textAt = [&](int from, int to) -> std::optional<QString> {
+        const Reply reply =
+            call(element, textInterface, QStringLiteral("GetText"), "s", {from, to}, editTimeoutMs);
+        if (reply.error != AccessibilityError::success) return std::nullopt;
+        return reply.message.arguments().first().toString();
+    };
+    const Reply interfaces =
+        call(element, accessibleInterface, QStringLiteral("GetInterfaces"), "as", {}, editTimeoutMs);
+    if (interfaces.error != AccessibilityError::success)
+        return interfaces.error == AccessibilityError::invalidElement ? AccessibilityTextEdit::textChanged
+                                                                      : AccessibilityTextEdit::failed;
+    if (!interfaces.message.arguments().first().toStringList().contains(editableTextInterface))
+        return AccessibilityTextEdit::notEditable;
+    // Qt edits a read-only field through the interface all the same: its state says it takes no edits.
+    const Reply state =
+        call(element, accessibleInterface, QStringLiteral("GetState"), "au", {}, editTimeoutMs);
+    if (state.error != AccessibilityError::success) return AccessibilityTextEdit::failed;
+    const auto words = qdbus_cast<QList<uint>>(state.message.arguments().first());
+    if (words.isEmpty() || !((words.first() >> stateEditable) & 1)) return AccessibilityTextEdit::notEditable;
+    // The user may have typed since the selection was read: another text there is not touched.
+    const std::optional<QString> before = textAt(start, end);
+    if (!before) return AccessibilityTextEdit::failed;
+    if (*before != expected) return AccessibilityTextEdit::textChanged;
+    // AT-SPI counts characters, not UTF-16 units. The new text goes in after the old before the old
+    // goes: a refusal half way loses nothing.
+    const int characters = static_cast<int>(text.toUcs4().size());
+    if (characters > 0 && !edit(QStringLiteral("InsertText"), {end, text, characters}))
+        return AccessibilityTextEdit::failed;
+    if (end > start && !edit(QStringLiteral("DeleteText"), {start, end}))
+        return AccessibilityTextEdit::failed;
+    return textAt(start, start + characters) == text ? AccessibilityTextEdit::replaced
+                                                     : AccessibilityTextEdit::failed;
 }
 
 } // namespace velmora

@@ -43,6 +43,11 @@ public:
     AccessibilityError enableAccessibility(const AccessibilityElement& application,
                                            const QString& name) override;
     void setFurtherCalls(std::function<std::optional<float>()> nextCall) override;
+    AccessibilityAnswer<QRectF> rangeBoundsInWindow(const AccessibilityElement& element,
+                                                    const AccessibilityRange& range) override;
+    bool isTextEditable(const AccessibilityElement& element) override;
+    AccessibilityTextEdit replaceText(const AccessibilityElement& element, const AccessibilityRange& range,
+                                      const QString& expected, const QString& text) override;
 
     // The children read from one answer: an application may list any number.
     static constexpr std::size_t maxChildrenRead = 256;
@@ -59,8 +64,9 @@ private:
     };
     std::optional<QDBusConnection> connection();
     // A reply of another signature than `signature` is a failure: its arguments are never read.
+    // `timeoutMs`: this call's own time-out; the one set before it where negative.
     Reply call(const AccessibilityElement& element, const QString& interface, const QString& method,
-               const char* signature, const QVariantList& arguments = {});
+               const char* signature, const QVariantList& arguments = {}, int timeoutMs = -1);
     // The property's value (unwrapped from its variant) when it has the D-Bus type `signature`.
     Reply property(const AccessibilityElement& element, const QString& interface, const QString& name,
                    const char* signature);

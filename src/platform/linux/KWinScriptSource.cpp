@@ -18,14 +18,15 @@ const QString scriptingPath = QStringLiteral("/Scripting");
 const QString scriptingInterface = QStringLiteral("org.kde.kwin.Scripting");
 constexpr int kwinCallTimeoutMs = 2000;
 
-QDBusMessage callScripting(const QDBusConnection& bus, const QString& method,
-                           const QVariantList& arguments = {}) {
+} // namespace
+
+QDBusMessage callKWinScripting(const QDBusConnection& bus, const QString& method,
+                               const QVariantList& arguments) {
     QDBusMessage message =
         QDBusMessage::createMethodCall(kwinService, scriptingPath, scriptingInterface, method);
     message.setArguments(arguments);
     return bus.call(message, QDBus::Block, kwinCallTimeoutMs);
 }
-} // namespace
 
 KWinScriptSource::KWinScriptSource(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {
     if (!bus_.isConnected()) {
@@ -126,12 +127,12 @@ void KWinScriptSource::load() {
     }
     // A run that ended without unloading leaves its script in KWin.
     const QDBusMessage loadedBefore =
-        callScripting(bus_, QStringLiteral("isScriptLoaded"), {QLatin1String(pluginName)});
+        callKWinScripting(bus_, QStringLiteral("isScriptLoaded"), {QLatin1String(pluginName)});
     if (const auto was = checkedDBusReply(loadedBefore, "b", QStringLiteral("KWin isScriptLoaded"));
         was && was->toBool())
-        callScripting(bus_, QStringLiteral("unloadScript"), {QLatin1String(pluginName)});
-    const QDBusMessage loaded = callScripting(bus_, QStringLiteral("loadScript"),
-                                              {scriptFile_->fileName(), QLatin1String(pluginName)});
+        callKWinScripting(bus_, QStringLiteral("unloadScript"), {QLatin1String(pluginName)});
+    const QDBusMessage loaded = callKWinScripting(bus_, QStringLiteral("loadScript"),
+                                                  {scriptFile_->fileName(), QLatin1String(pluginName)});
     if (loaded.type() == QDBusMessage::ErrorMessage) {
         setState(State::waiting, tr("KWin did not load the script: %1").arg(loaded.errorMessage()));
         return;
@@ -142,7 +143,7 @@ void KWinScriptSource::load() {
         return;
     }
     loaded_ = true;
-    const QDBusMessage started = callScripting(bus_, QStringLiteral("start"));
+    const QDBusMessage started = callKWinScripting(bus_, QStringLiteral("start"));
     if (started.type() == QDBusMessage::ErrorMessage) {
         unload();
         setState(State::waiting, tr("KWin did not start the script: %1").arg(started.errorMessage()));
@@ -155,7 +156,7 @@ void KWinScriptSource::load() {
 void KWinScriptSource::unload() {
     if (!loaded_) return;
     loaded_ = false;
-    callScripting(bus_, QStringLiteral("unloadScript"), {QLatin1String(pluginName)});
+    callKWinScripting(bus_, QStringLiteral("unloadScript"), {QLatin1String(pluginName)});
 }
 
 void KWinScriptSource::setState(State state, const QString& problem) {

@@ -12,6 +12,10 @@ class QTemporaryFile;
 
 namespace velmora {
 
+// One call of KWin's scripting service (loadScript, start, unloadScript, isScriptLoaded), waited for.
+QDBusMessage callKWinScripting(const QDBusConnection& bus, const QString& method,
+                               const QVariantList& arguments = {});
+
 // The focused window on KDE Plasma: a small KWin script, loaded through KWin's scripting service, that
 // calls this object with the active window's desktop-file name (else its resource class) and pid on
 // every activation. Only calls from KWin itself are taken. The script is unloaded on quit; when KWin

@@ -6,6 +6,7 @@
 #include "platform/HotKeyRegistrar.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/LazyInputSourceSelector.h"
+#include "platform/WindowPlacement.h"
 #include "platform/linux/AtspiAccessibility.h"
 #include "platform/linux/AtspiBrowserAccessibility.h"
 #include "platform/linux/BluezDeviceDirectory.h"
@@ -36,6 +37,7 @@
 #include "platform/linux/UnsupportedInputSourceSelector.h"
 #include "platform/linux/UnsupportedKeyEventPoster.h"
 #include "platform/linux/UnsupportedMediaKeyPoster.h"
+#include "platform/linux/WaylandWindowPlacement.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11GlobalInputMonitor.h"
 #include "platform/linux/X11InputServices.h"
@@ -108,6 +110,8 @@ void completeLinuxPlatform(Platform& platform) {
     platform.primarySelection = std::make_unique<QtPrimarySelection>();
     platform.globalInputMonitor = std::make_unique<X11GlobalInputMonitor>();
     platform.browserScripting = std::make_unique<UnsupportedBrowserScripting>();
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        platform.windowPlacement = makeWaylandWindowPlacement(QDBusConnection::sessionBus());
     // The X11 services act as if the server lacked an extension whose library is missing; say why.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         if (const QString& problem = x11ExtensionLibraryProblem(); !problem.isEmpty())

@@ -68,8 +68,9 @@ bool readExactly(int fd, char* into, std::size_t size) {
 }
 } // namespace
 
-std::optional<bool> runSwayCommand(const QString& socketPath, const QByteArray& command, QString* error) {
-    const auto fail = [error](const QString& why) -> std::optional<bool> {
+std::optional<QJsonDocument> swayRequest(const QString& socketPath, std::uint32_t type,
+                                         const QByteArray& payload, QString* error) {
+    const auto fail = [error](const QString& why) -> std::optional<QJsonDocument> {
         if (error) *error = why;
         return std::nullopt;
     };
@@ -78,10 +79,10 @@ std::optional<bool> runSwayCommand(const QString& socketPath, const QByteArray& 
     if (socket.get() < 0) return fail(connectError);
     QByteArray message(swayMagic, swayMagicSize);
     char numbers[8]; // length and type in the host's byte order
-    const std::uint32_t length = std::uint32_t(command.size());
+    const std::uint32_t length = std::uint32_t(payload.size());
     std::memcpy(numbers, &length, 4);
-    std::memcpy(numbers + 4, &swayRunCommand, 4);
-    message.append(numbers, 8).append(command);
+    std::memcpy(numbers + 4, &type, 4);
+    message.append(numbers, 8).append(payload);
     if (!sendAll(socket.get(), message, QDeadlineTimer(swayTimeoutMs)))
         return fail(QStringLiteral("the command could not be sent"));
     char header[swayHeaderSize];
@@ -89,19 +90,30 @@ std::optional<bool> runSwayCommand(const QString& socketPath, const QByteArray& 
     if (std::memcmp(header, swayMagic, swayMagicSize) != 0)
         return fail(QStringLiteral("the reply is not Sway's"));
     std::uint32_t replyLength = 0;
-    std::uint32_t type = 0;
+    std::uint32_t replyType = 0;
     std::memcpy(&replyLength, header + swayMagicSize, 4);
-    std::memcpy(&type, header + swayMagicSize + 4, 4);
-    if (type != swayRunCommand || replyLength > swayLargestReply)
+    std::memcpy(&replyType, header + swayMagicSize + 4, 4);
+    if (replyType != type || replyLength > swayLargestReply)
         return fail(QStringLiteral("an unexpected reply"));
-    QByteArray payload(qsizetype(replyLength), Qt::Uninitialized);
-    if (!readExactly(socket.get(), payload.data(), replyLength))
+    QByteArray reply(qsizetype(replyLength), Qt::Uninitialized);
+    if (!readExactly(socket.get(), reply.data(), replyLength))
         return fail(QStringLiteral("a truncated reply"));
-    const QJsonDocument reply = QJsonDocument::fromJson(payload);
-    if (!reply.isArray() || reply.array().isEmpty())
+    QJsonDocument document = QJsonDocument::fromJson(reply);
+    if (document.isNull()) return fail(QStringLiteral("a reply that is not JSON"));
+    return document;
+}
+
+std::optional<bool> runSwayCommand(const QString& socketPath, const QByteArray& command, QString* error) {
+    const auto fail = [error](const QString& why) -> std::optional<bool> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    const std::optional<QJsonDocument> reply = swayRequest(socketPath, swayRunCommand, command, error);
+    if (!reply) return std::nullopt;
+    if (!reply->isArray() || reply->array().isEmpty())
         return fail(QStringLiteral("a reply that is not a result list"));
     bool success = true;
-    for (const auto& result : reply.array()) {
+    for (const auto& result : reply->array()) {
         if (!result.isObject() || !result.toObject().value(QStringLiteral("success")).isBool())
             return fail(QStringLiteral("a result without success"));
         success = success && result.toObject().value(QStringLiteral("success")).toBool();

@@ -4,12 +4,20 @@
 
 #include <QByteArray>
 #include <QDBusConnection>
+#include <QJsonDocument>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 namespace velmora {
+
+// One message of `type` over Sway's IPC socket (the i3-compatible framing: magic, length, type, JSON);
+// the reply, or nothing with `error` set when the socket failed or the reply is not JSON.
+std::optional<QJsonDocument> swayRequest(const QString& socketPath, std::uint32_t type,
+                                         const QByteArray& payload, QString* error = nullptr);
+inline constexpr std::uint32_t swayGetTree = 4;
 
 // One command over Sway's IPC socket (the i3-compatible framing: magic, length, type, JSON); the
 // command's own success, or nothing with `error` set when the socket or the reply failed.

@@ -117,4 +117,14 @@ AccessibilityError SimAccessibility::enableAccessibility(const AccessibilityElem
     return enableResult_;
 }
 
+AccessibilityTextEdit SimAccessibility::replaceText(const AccessibilityElement& element,
+                                                    const AccessibilityRange& range, const QString&,
+                                                    const QString& text) {
+    record(QStringLiteral("replace %1+%2 %3 @ %4")
+               .arg(range.location)
+               .arg(range.length)
+               .arg(text, element.address));
+    return editResult_;
+}
+
 } // namespace velmora

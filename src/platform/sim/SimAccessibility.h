@@ -30,6 +30,9 @@ public:
     void setTrusted(bool trusted) { trusted_ = trusted; }
     void setEnableResult(AccessibilityError error) { enableResult_ = error; }
     void setTimeoutResult(AccessibilityError error) { timeoutResult_ = error; }
+    // What an edit of an element's text answers; each edit is recorded as "replace <location>+<length>
+    // <text> @ address".
+    void setEditResult(AccessibilityTextEdit result) { editResult_ = result; }
     // Runs before every request (e.g. to move a test clock or cancel a capture).
     void setOnRequest(std::function<void()> hook) { onRequest_ = std::move(hook); }
 
@@ -51,6 +54,8 @@ public:
                                                 QPointF point) override;
     AccessibilityError enableAccessibility(const AccessibilityElement& application,
                                            const QString& name) override;
+    AccessibilityTextEdit replaceText(const AccessibilityElement& element, const AccessibilityRange& range,
+                                      const QString& expected, const QString& text) override;
 
 private:
     void record(const QString& request);
@@ -61,6 +66,7 @@ private:
     bool trusted_ = true;
     AccessibilityError enableResult_ = AccessibilityError::success;
     AccessibilityError timeoutResult_ = AccessibilityError::success;
+    AccessibilityTextEdit editResult_ = AccessibilityTextEdit::notEditable;
     std::function<void()> onRequest_;
     std::vector<QString> requests_;
     std::vector<float> timeouts_;

@@ -1,9 +1,11 @@
 #include "ui/assistant_panel/QyroSelectionPanel.h"
 
 #include "assistant/QyroProviderSettings.h"
+#include "core/AppLog.h"
 #include "core/UserDefaults.h"
 #include "platform/Clipboard.h"
 #include "platform/MemoryPressure.h"
+#include "platform/WindowPlacement.h"
 #include "ui/assistant_panel/QyroPanelContent.h"
 #include "ui/assistant_panel/QyroResultView.h"
 #include "ui/kit/FloatingSurface.h"
@@ -31,6 +33,9 @@ namespace {
 constexpr QSize runningSize{200, 28};
 constexpr QSize errorSize{260, 40};
 constexpr QSize minimumResultSize{360, 220};
+// A shown window reaches the desktop's list a little later: it is looked for this often, this long.
+constexpr double placementRetryDelay = 0.02;
+constexpr int placementAttempts = 50;
 
 int storedInteger(const UserDefaults& defaults, const char* key) {
     const std::optional<double> value = defaults.doubleValue(QString::fromLatin1(key));
@@ -60,6 +65,7 @@ public:
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint) {
         setObjectName(QStringLiteral("qyroSelectionPanel"));
+        setWindowTitle(QyroSelectionPanel::windowTitle());
         setAttribute(Qt::WA_ShowWithoutActivating);
         prepareFloatingWindow(*this);
         setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
@@ -147,6 +153,7 @@ QyroSelectionPanel::QyroSelectionPanel(Dependencies dependencies, QObject* paren
 QyroSelectionPanel::~QyroSelectionPanel() {
     if (task_) task_->cancel();
     if (release_) deps_.scheduler.cancel(*release_);
+    if (placement_) deps_.scheduler.cancel(*placement_);
     delete panel_;
 }
 
@@ -182,17 +189,42 @@ QSize QyroSelectionPanel::storedResultSize(const UserDefaults& defaults) {
 }
 
 QRect QyroSelectionPanel::panelFrame(QSize size, QPointF anchor, const QRect& visibleFrame) {
+    return panelFrame(size, QRectF(anchor, QSizeF(0, 0)), visibleFrame);
+}
+
+QRect QyroSelectionPanel::panelFrame(QSize size, const QRectF& anchor, const QRect& visibleFrame) {
     const QRect area = visibleFrame.adjusted(margin, margin, -margin, -margin);
     const int w = std::min(area.width(), size.width());
     const int h = std::min(area.height(), size.height());
-    const int ax = static_cast<int>(std::round(anchor.x()));
-    const int ay = static_cast<int>(std::round(anchor.y()));
+    const int top = static_cast<int>(std::round(anchor.top()));
+    const int bottom = static_cast<int>(std::round(anchor.bottom()));
+    const int ax = static_cast<int>(std::round(anchor.center().x()));
     // Above the anchor when there is room, else below it; the screen's y grows downwards here.
-    int y = ay - 12 - h >= area.top() ? ay - 12 - h : ay + 12;
+    int y = top - 12 - h >= area.top() ? top - 12 - h : bottom + 12;
     int x = ax - w / 2;
     x = std::min(area.left() + area.width() - w, std::max(area.left(), x));
     y = std::min(area.top() + area.height() - h, std::max(area.top(), y));
     return {x, y, w, h};
+}
+
+std::optional<QRectF> QyroSelectionPanel::selectionOnScreen(const std::optional<QRect>& windowFrame,
+                                                            const std::optional<QRectF>& boundsInWindow) {
+    if (!windowFrame || windowFrame->isEmpty()) return std::nullopt;
+    // A box outside its own window is not where the selection is.
+    if (boundsInWindow && QRectF(QPointF(0, 0), windowFrame->size()).intersects(*boundsInWindow))
+        return boundsInWindow->translated(windowFrame->topLeft());
+    return QRectF(windowFrame->x(), windowFrame->y(), windowFrame->width(), 0);
+}
+
+QRect QyroSelectionPanel::outOfTheWayFrame(QSize size, const QRect& visibleFrame) {
+    const QRect area = visibleFrame.adjusted(margin, margin, -margin, -margin);
+    const int w = std::min(area.width(), size.width());
+    const int h = std::min(area.height(), size.height());
+    return {area.left() + area.width() - w, area.top() + area.height() - h, w, h};
+}
+
+QString QyroSelectionPanel::windowTitle() {
+    return tr("Velmora writing assistant");
 }
 
 std::optional<QRectF> QyroSelectionPanel::visibleFrame() const {
@@ -216,6 +248,7 @@ void QyroSelectionPanel::present(const QyroSelectionSnapshot& snapshot, QPointF 
         if (!anchorPoint_) anchorPoint_ = anchorPoint;
     } else {
         anchorPoint_ = anchorPoint;
+        selectionOnScreen_.reset();
     }
     snapshot_ = snapshot;
     state_.actions = std::move(actions);
@@ -246,6 +279,7 @@ void QyroSelectionPanel::dismiss() {
     runID_.reset();
     snapshot_.reset();
     anchorPoint_.reset();
+    selectionOnScreen_.reset();
     lastChoice_.reset();
     if (deps_.workspace.isGenerating())
         deps_.workspace.shouldDiscardTransientResult = true;
@@ -253,6 +287,7 @@ void QyroSelectionPanel::dismiss() {
         deps_.workspace.clearResult();
     state_.reset();
     state_.publish();
+    if (placement_) deps_.scheduler.cancel(*std::exchange(placement_, std::nullopt));
     if (panel_) {
         panel_->hide();
         panel_->refuseFocus();
@@ -302,15 +337,35 @@ QyroSelectionPanel::Window& QyroSelectionPanel::makePanel() {
     return *panel_;
 }
 
+std::pair<QRect, QRect> QyroSelectionPanel::contentFrame(QSize size) {
+    const auto areaAt = [&](QPointF point) {
+        QScreen* screen = QGuiApplication::screenAt(point.toPoint());
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+    };
+    if (!deps_.placement) {
+        const QRect area = areaAt(*anchorPoint_);
+        return {panelFrame(size, *anchorPoint_, area), area};
+    }
+    // The pointer's place is not known here: the desktop says where the selection's window is, once
+    // per selection (a click into the panel makes it the focused window).
+    if (!selectionOnScreen_)
+        selectionOnScreen_.emplace(
+            selectionOnScreen(deps_.placement->frontmostWindowFrame(), snapshot_->boundsInWindow));
+    const std::optional<QRectF> anchor = *selectionOnScreen_;
+    if (!anchor) {
+        const QRect area = areaAt(QPointF());
+        return {outOfTheWayFrame(size, area), area};
+    }
+    const QRect area = areaAt(anchor->center());
+    return {panelFrame(size, *anchor, area), area};
+}
+
 void QyroSelectionPanel::layout(QSize size) {
     if (!snapshot_ || !anchorPoint_) return;
     Window& panel = makePanel();
     if (deps_.replacer) content_->setReplaceUnavailable(replaceUnavailableReason());
-    const QPoint anchor = anchorPoint_->toPoint();
-    QScreen* screen = QGuiApplication::screenAt(anchor);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
-    const QRect content = panelFrame(size, *anchorPoint_, area);
+    const auto [content, area] = contentFrame(size);
     const QRect frame = content.adjusted(-margin, -margin, margin, margin);
     panel.setMinimumSize(1, 1);
     panel.setMaximumSize(area.size());
@@ -321,6 +376,24 @@ void QyroSelectionPanel::layout(QSize size) {
         panel.setFixedSize(frame.size());
     }
     if (!panel.isVisible()) panel.show();
+    if (deps_.placement) placeThroughDesktop(frame, placementAttempts);
+}
+
+void QyroSelectionPanel::placeThroughDesktop(QRect frame, int attemptsLeft) {
+    if (placement_) deps_.scheduler.cancel(*std::exchange(placement_, std::nullopt));
+    if (!panel_ || !panel_->isVisible() || deps_.placement->placeOwnWindow(windowTitle(), frame)) return;
+    if (attemptsLeft <= 1) {
+        logWarning(
+            QStringLiteral("qyro-panel: %1 did not list the panel window; it stays where the desktop put it")
+                .arg(deps_.placement->name()));
+        return;
+    }
+    QPointer<QyroSelectionPanel> self(this);
+    placement_ = deps_.scheduler.schedule(placementRetryDelay, [self, frame, attemptsLeft] {
+        if (!self) return;
+        self->placement_.reset();
+        self->placeThroughDesktop(frame, attemptsLeft - 1);
+    });
 }
 
 void QyroSelectionPanel::showError(const QString& text) {
@@ -455,7 +528,7 @@ std::optional<QString> QyroSelectionPanel::replaceUnavailableReason() const {
     // paste keystroke can't be trusted to land there (a terminal takes Control-V as a character).
     if (snapshot_ && snapshot_->source == QyroSelectionSource::primarySelection)
         return tr("Velmora can't replace text in this application: copy the result instead.");
-    return deps_.replacer->unavailableReason();
+    return snapshot_ ? deps_.replacer->unavailableReason(*snapshot_) : std::nullopt;
 }
 
 void QyroSelectionPanel::replaceResult() {
@@ -494,7 +567,8 @@ QCoro::Task<void> QyroSelectionPanel::replaceTask(QString markdown, QyroSelectio
     if (holder && holder->isVisible() && (!window || holder != window->windowHandle()))
         failure = tr("a Velmora window has the keyboard");
     else
-        failure = co_await replacer.replace(qyroMarkdownToPlainText(markdown), clipboardHtml(markdown));
+        failure =
+            co_await replacer.replace(snapshot, qyroMarkdownToPlainText(markdown), clipboardHtml(markdown));
     if (!self || !failure || self->snapshot_) co_return;
     self->snapshot_ = snapshot;
     self->anchorPoint_ = anchor;

@@ -20,16 +20,18 @@ class Clipboard;
 class MemoryPressure;
 class QyroPanelContent;
 class UserDefaults;
+class WindowPlacement;
 
 // Puts a result where the selection was.
 class QyroResultReplacing {
 public:
     virtual ~QyroResultReplacing() = default;
-    // Why a result can't be put back in this session; nothing when it can.
-    virtual std::optional<QString> unavailableReason() = 0;
-    // Puts the result in place as plain text (for plain editors) and as HTML (for rich ones).
-    // Nothing when it was put in place; else why not.
-    virtual QCoro::Task<std::optional<QString>> replace(QString plainText, QString html) = 0;
+    // Why a result can't take the place of that selection; nothing when it can.
+    virtual std::optional<QString> unavailableReason(const QyroSelectionSnapshot& selection) = 0;
+    // Puts the result in place of the selection as plain text (for plain editors) and as HTML (for
+    // rich ones). Nothing when it was put in place; else why not.
+    virtual QCoro::Task<std::optional<QString>> replace(QyroSelectionSnapshot selection, QString plainText,
+                                                        QString html) = 0;
 };
 
 // The floating panel beside a selection in another application: the action bar, the running pill,
@@ -62,6 +64,9 @@ public:
         std::function<void(const QUrl&)> openLink;
         // Hands the heap the released panel freed back to the system; none: the allocator keeps it.
         MemoryPressure* memoryPressure = nullptr;
+        // The desktop's means to place the panel where the program can't (Wayland); none: it places
+        // itself beside the anchor point.
+        WindowPlacement* placement = nullptr;
     };
 
     explicit QyroSelectionPanel(Dependencies dependencies, QObject* parent = nullptr);
@@ -87,8 +92,19 @@ public:
     QSize preferredResultSize() const { return preferredResultSize_; }
 
     static QSize storedResultSize(const UserDefaults& defaults);
-    // The content rectangle beside the anchor, inside the visible frame less the margin.
+    // The content rectangle beside the anchor, inside the visible frame less the margin: above the
+    // anchor where there is room, else below it.
     static QRect panelFrame(QSize size, QPointF anchor, const QRect& visibleFrame);
+    static QRect panelFrame(QSize size, const QRectF& anchor, const QRect& visibleFrame);
+    // What a desktop that places the panel puts it beside: the selection's box moved from its
+    // window into the screen, else the window's top edge; nothing where the window's place is unknown.
+    static std::optional<QRectF> selectionOnScreen(const std::optional<QRect>& windowFrame,
+                                                   const std::optional<QRectF>& boundsInWindow);
+    // Where the panel goes when nothing tells where the selection is: the screen's bottom right
+    // corner, out of the way of what the user reads.
+    static QRect outOfTheWayFrame(QSize size, const QRect& visibleFrame);
+    // The panel window's title, by which the desktop finds it.
+    static QString windowTitle();
     static QString consentMessage();
     static bool sameSelection(const QyroSelectionSnapshot& a, const QyroSelectionSnapshot& b);
 
@@ -96,6 +112,9 @@ private:
     class Window;
 
     void layout(QSize size);
+    // The content frame and the screen area it lies in.
+    std::pair<QRect, QRect> contentFrame(QSize size);
+    void placeThroughDesktop(QRect frame, int attemptsLeft);
     std::optional<QString> replaceUnavailableReason() const;
     Window& makePanel();
     void releaseContent();
@@ -116,10 +135,13 @@ private:
     QPointer<QyroPanelContent> content_;
     std::optional<QyroSelectionSnapshot> snapshot_;
     std::optional<QPointF> anchorPoint_;
+    // Where a desktop that places the panel showed the selection (outer: asked for this selection).
+    std::optional<std::optional<QRectF>> selectionOnScreen_;
     std::optional<QyroCancellation> task_;
     std::optional<QUuid> runID_;
     std::optional<QyroActionChoice> lastChoice_;
     std::optional<TimerId> release_;
+    std::optional<TimerId> placement_; // the next attempt to have the desktop place the shown panel
 };
 
 } // namespace velmora

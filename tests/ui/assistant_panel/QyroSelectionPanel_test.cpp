@@ -8,6 +8,7 @@
 #include "core/UserDefaults.h"
 #include "core_kit/Clock.h"
 #include "core_kit/Scheduler.h"
+#include "platform/WindowPlacement.h"
 #include "platform/sim/SimClipboard.h"
 #include "platform/sim/SimMemoryPressure.h"
 #include "support/LogWatch.h"
@@ -55,8 +56,11 @@ public:
     std::optional<QString> failure;
     QStringList replaced;
     QStringList replacedHtml;
-    std::optional<QString> unavailableReason() override { return unavailable; }
-    QCoro::Task<std::optional<QString>> replace(QString plainText, QString html) override {
+    std::vector<QyroSelectionSnapshot> selections;
+    std::optional<QString> unavailableReason(const QyroSelectionSnapshot&) override { return unavailable; }
+    QCoro::Task<std::optional<QString>> replace(QyroSelectionSnapshot selection, QString plainText,
+                                                QString html) override {
+        selections.push_back(std::move(selection));
         replaced << plainText;
         replacedHtml << html;
         co_return failure;
@@ -395,6 +399,71 @@ TEST_F(PanelFixture, SelectionChangesAndTheContentRelease) {
     EXPECT_TRUE(control("qyroAction:polish"));
 }
 
+// A desktop that places the program's windows: it lists the panel window only from the given call on.
+class ListingDesktop final : public WindowPlacement {
+public:
+    std::optional<QRect> focusedWindow;
+    int listedFromCall = 1;
+    int calls = 0;
+    std::vector<std::pair<QString, QRect>> placed;
+    QString name() const override { return QStringLiteral("the test desktop"); }
+    std::optional<QRect> frontmostWindowFrame() override { return focusedWindow; }
+    std::optional<std::vector<QRect>> ownWindowFrames() override { return std::nullopt; }
+    bool placeOwnWindow(const QString& title, const QRect& frame) override {
+        if (++calls < listedFromCall) return false;
+        placed.emplace_back(title, frame);
+        return true;
+    }
+};
+
+TEST_F(PanelFixture, WhereTheDesktopPlacesThePanelItGoesBesideTheSelectionOnceItsWindowIsListed) {
+    ListingDesktop desktop;
+    desktop.focusedWindow = QRect(100, 50, 600, 400);
+    desktop.listedFromCall = 4;
+    QyroSelectionPanel placed{QyroSelectionPanel::Dependencies{
+        workspace, library, defaults, clipboard, releaseScheduler, [] { return std::optional<QString>(); },
+        &replacer, [](const QUrl&) {}, &memory, &desktop}};
+    QyroSelectionSnapshot boxed = snapshot;
+    boxed.boundsInWindow = QRectF(200, 100, 80, 18); // on screen: 300, 150
+    placed.present(boxed, {0, 0});                   // the pointer's place is not known
+    ASSERT_TRUE(placed.window() && placed.window()->isVisible());
+    EXPECT_TRUE(desktop.placed.empty());
+    releaseScheduler.advance(0.1);
+    ASSERT_EQ(desktop.placed.size(), 1u) << "placed again once done, or never";
+    EXPECT_EQ(desktop.calls, 4);
+    EXPECT_EQ(desktop.placed[0].first, QyroSelectionPanel::windowTitle());
+    const QRect frame = desktop.placed[0].second;
+    const auto middle = [](const QRect& r) { return r.x() + r.width() / 2; };
+    EXPECT_EQ(middle(frame), 340) << "not centred on the selection";
+    EXPECT_EQ(frame.y() + frame.height() - QyroSelectionPanel::margin, 150 - 12) << "not above the selection";
+    EXPECT_EQ(frame.size(), placed.window()->size());
+
+    // A click into the panel makes it the focused window: what it shows next stays by the selection.
+    desktop.focusedWindow.reset();
+    defaults.set("qyro.directConsentVersion", 0);
+    placed.run(library.pinnedChoices().front()); // no consent: the error card
+    releaseScheduler.advance(0.1);
+    ASSERT_EQ(desktop.placed.size(), 2u);
+    EXPECT_EQ(middle(desktop.placed[1].second), 340) << "the error card left the selection";
+    placed.dismiss();
+
+    // A window that is never listed: the attempts end, and that is said; a dismissal ends them too.
+    velmora::testing::LogWatch log;
+    desktop.listedFromCall = std::numeric_limits<int>::max();
+    desktop.calls = 0;
+    desktop.focusedWindow.reset(); // nothing to put it beside: out of the way, at the screen's corner
+    placed.present(snapshot, {0, 0});
+    releaseScheduler.advance(5);
+    EXPECT_EQ(desktop.calls, 50);
+    EXPECT_TRUE(log.contains("the test desktop did not list the panel window"));
+    placed.dismiss();
+    desktop.calls = 0;
+    placed.present(boxed, {0, 0});
+    placed.dismiss();
+    releaseScheduler.advance(5);
+    EXPECT_EQ(desktop.calls, 1) << "tried to place a dismissed panel";
+}
+
 TEST(QyroSelectionPanelGeometry, PlacementBesideTheAnchor) {
     const QRect screen(0, 0, 1000, 800);
     struct Case {
@@ -411,6 +480,80 @@ TEST(QyroSelectionPanelGeometry, PlacementBesideTheAnchor) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(QyroSelectionPanel::panelFrame(c.size, c.anchor, screen), c.expected) << c.name;
+}
+
+TEST(QyroSelectionPanelGeometry, BesideASelectionBoxInTheWindowTheDesktopReports) {
+    // Two screens side by side, the second one lower and with a panel of 30 at its top.
+    const QRect left(0, 0, 1000, 800), right(1000, 200, 800, 570);
+    struct Case {
+        const char* name;
+        std::optional<QRect> window;
+        std::optional<QRectF> box; // in the window
+        QRect screen;
+        QSize size;
+        std::optional<QRect> expected; // none: nothing to put the panel beside
+    };
+    const Case cases[] = {
+        {"above the selection, centred on it",
+         QRect(100, 50, 600, 400),
+         QRectF(200, 100, 80, 18),
+         left,
+         {100, 24},
+         QRect(290, 114, 100, 24)},
+        {"no room above the first line: below it",
+         QRect(0, 0, 600, 400),
+         QRectF(10, 4, 40, 18),
+         left,
+         {100, 24},
+         QRect(6, 34, 100, 24)},
+        {"a window on the second screen",
+         QRect(1200, 230, 400, 300),
+         QRectF(100, 200, 60, 16),
+         right,
+         {100, 24},
+         QRect(1280, 394, 100, 24)},
+        {"a box at the screen's right edge: kept 6 inside",
+         QRect(1400, 300, 400, 300),
+         QRectF(390, 100, 10, 16),
+         right,
+         {100, 24},
+         QRect(1694, 364, 100, 24)},
+        {"a result card taller than the room above: below",
+         QRect(0, 0, 1000, 800),
+         QRectF(100, 300, 50, 20),
+         left,
+         {360, 400},
+         QRect(6, 332, 360, 400)},
+        {"no box: above the window's top edge",
+         QRect(100, 300, 600, 400),
+         std::nullopt,
+         left,
+         {100, 24},
+         QRect(350, 264, 100, 24)},
+        {"a box outside the window is no place",
+         QRect(100, 300, 600, 400),
+         QRectF(700, 500, 10, 10),
+         left,
+         {100, 24},
+         QRect(350, 264, 100, 24)},
+        {"a window at the top of the screen, no box: inside its top",
+         QRect(0, 0, 600, 400),
+         std::nullopt,
+         left,
+         {100, 24},
+         QRect(250, 12, 100, 24)},
+        {"the window unknown", std::nullopt, QRectF(10, 10, 10, 10), left, {100, 24}, std::nullopt},
+        {"an empty window", QRect(10, 10, 0, 0), QRectF(0, 0, 1, 1), left, {100, 24}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QRectF> anchor = QyroSelectionPanel::selectionOnScreen(c.window, c.box);
+        ASSERT_EQ(anchor.has_value(), c.expected.has_value()) << c.name;
+        if (anchor) {
+            EXPECT_EQ(QyroSelectionPanel::panelFrame(c.size, *anchor, c.screen), *c.expected) << c.name;
+        }
+    }
+    EXPECT_EQ(QyroSelectionPanel::outOfTheWayFrame({100, 24}, right), QRect(1694, 740, 100, 24));
+    EXPECT_EQ(QyroSelectionPanel::outOfTheWayFrame({2000, 2000}, left), QRect(6, 6, 988, 788));
 }
 
 TEST(QyroSelectionPanelGeometry, StoredResultSize) {

@@ -1,0 +1,110 @@
+#include "platform/linux/KWinWindowPlacement.h"
+
+#include "platform_wayland/Eventually.h"
+#include "platform_wayland/HeadlessDesktop.h"
+#include "support/LogWatch.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+TEST(KWinWindowPlacement, ReportsAreReadStrictly) {
+    struct Case {
+        const char* what;
+        QString focused, own;
+        std::optional<KWinWindowPlaces> expected;
+    };
+    const auto places = [](std::optional<QRect> focused, std::vector<KWinOwnWindow> own) {
+        return std::optional(KWinWindowPlaces{focused, std::move(own)});
+    };
+    const Case cases[] = {
+        {"a focused window and a panel", "[10,20,300,200]", R"([["Panel",[1,2,240,60]]])",
+         places(QRect(10, 20, 300, 200), {{"Panel", QRect(1, 2, 240, 60)}})},
+        {"nothing focused, no windows", "", "[]", places(std::nullopt, {})},
+        {"a box of three numbers", "[10,20,300]", "[]", std::nullopt},
+        {"a negative size", "[10,20,-3,4]", "[]", std::nullopt},
+        {"a coordinate out of all reason", "[1e300,0,1,1]", "[]", std::nullopt},
+        {"a number as a title", "", R"([[7,[1,2,3,4]]])", std::nullopt},
+        {"an object, not a list", "", R"({"Panel":[1,2,3,4]})", std::nullopt},
+        {"not JSON", "", "Panel", std::nullopt},
+        {"text as a coordinate", "[\"10\",20,300,200]", "[]", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto read = readKWinWindowPlaces(c.focused, c.own);
+        ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.what;
+        if (read) {
+            EXPECT_EQ(read->focused, c.expected->focused) << c.what;
+            EXPECT_EQ(read->own, c.expected->own) << c.what;
+        }
+    }
+    QString many = QStringLiteral("[");
+    for (int i = 0; i < 65; ++i)
+        many += QStringLiteral("%1[\"w\",[0,0,1,1]]").arg(i ? "," : "");
+    EXPECT_FALSE(readKWinWindowPlaces({}, many + u']')) << "any number of windows taken";
+}
+
+// A real KWin: the script reports the focused window and places a window of the given process (the
+// stand-in for the program's panel) where asked; reports from anyone else change nothing.
+TEST(KWinWindowPlacement, TheScriptReportsWindowsAndPlacesTheOwnOne) {
+    HeadlessDesktop desktop(HeadlessDesktop::Kind::kwin);
+    ASSERT_TRUE(desktop.ok()) << desktop.problem().toStdString();
+    QTemporaryDir scripts;
+    ASSERT_TRUE(desktop.handOver(scripts.path()));
+    QDBusConnection bus = QDBusConnection::connectToBus(desktop.busAddress(), QStringLiteral("kwin-places"));
+    ASSERT_TRUE(bus.isConnected());
+    const QString title = QStringLiteral("Velmora test panel");
+    desktop.startClient(QStringLiteral("app.velmora.Editor"));
+    QProcess& panel = desktop.startClient(QStringLiteral("app.velmora.Panel"), {title});
+    {
+        // KWin takes its name on the bus a little before its scripting service answers.
+        std::unique_ptr<KWinWindowPlacement> started;
+        EVENTUALLY((started.reset(),
+                    started = std::make_unique<KWinWindowPlacement>(bus, panel.processId(), scripts.path()))
+                       ->isWorking());
+        KWinWindowPlacement& placement = *started;
+        struct Said {
+            HeadlessDesktop& desktop;
+            ~Said() {
+                if (::testing::Test::HasFailure())
+                    std::cerr << "KWin said:\n" << desktop.compositorLog().toStdString();
+            }
+        } said{desktop};
+        EVENTUALLY(desktop.focus(QStringLiteral("app.velmora.Editor")) && placement.frontmostWindowFrame());
+        const QRect editor = *placement.frontmostWindowFrame();
+        EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(editor)) << "the editor is not on the screen";
+        EXPECT_FALSE(editor.isEmpty());
+
+        const QRect target(300, 200, 240, 60);
+        EVENTUALLY(placement.placeOwnWindow(title, target));
+        EXPECT_EQ(placement.ownWindowFrames(), std::vector<QRect>{target});
+        EXPECT_FALSE(placement.placeOwnWindow(QStringLiteral("Another title"), target));
+
+        LogWatch log;
+        QDBusConnection stranger =
+            QDBusConnection::connectToBus(desktop.busAddress(), QStringLiteral("kwin-places-stranger"));
+        QDBusMessage forged = QDBusMessage::createMethodCall(
+            bus.baseService(), QLatin1String(KWinWindowPlacement::objectPath),
+            QLatin1String(KWinWindowPlacement::interfaceName), QStringLiteral("Frames"));
+        forged << QStringLiteral("[0,0,10,10]") << QStringLiteral("[]");
+        QDBusPendingCall answer = stranger.asyncCall(forged, 5000);
+        EVENTUALLY(answer.isFinished());
+        EXPECT_TRUE(answer.isError()) << "a stranger's report was taken";
+        EXPECT_EQ(answer.error().type(), QDBusError::AccessDenied);
+        EXPECT_EQ(placement.frontmostWindowFrame(), editor);
+        EXPECT_TRUE(log.contains("kwin_places_refused"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("kwin-places-stranger"));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("kwin-places"));
+}
+
+} // namespace
