@@ -1,3 +1,4 @@
+#include "platform/RawButtonDemand.h"
 #include "platform/linux/EvdevButtonRelay.h"
 #include "platform/linux/EvdevMouseEventTaps.h"
 
@@ -133,10 +134,11 @@ TEST_F(EvdevTap, ButtonsWithoutHandlersMotionAndWheelPassUnchangedInOrderWithout
     EXPECT_TRUE(seen.empty()) << "buttons without handlers were put to the main thread";
 }
 
-// The HID queues hear every button of a grabbed mouse through the relay: those nobody asks about a
-// moment later, together, yet never after a press the main thread is asked about, nor lost when nothing
-// follows them.
+// While the program needs every button, the HID queues hear every button of a grabbed mouse through the
+// relay: those nobody asks about a moment later, together, yet never after a press the main thread is
+// asked about, nor lost when nothing follows them.
 TEST(EvdevTapRelay, ButtonsNobodyAsksAboutReachTheRelayInTheMousesOrderEvenWhenNothingFollows) {
+    const RawButtonDemand::Hold everyButton = RawButtonDemand::shared().hold();
     FakeInputKernel kernel;
     const std::string mouse = "/dev/input/event7";
     kernel.plugMouse(evdevTestMouse());
@@ -168,6 +170,41 @@ TEST(EvdevTapRelay, ButtonsNobodyAsksAboutReachTheRelayInTheMousesOrderEvenWhenN
     const std::vector<std::pair<std::int16_t, bool>> all = {{1, true},  {1, false}, {2, true},
                                                             {2, false}, {3, true},  {3, false}};
     EXPECT_EQ(relayed, all);
+}
+
+// Without that need only the intercepted buttons reach the relay; a press carried while the need lasted
+// has its release carried after it ended.
+TEST(EvdevTapRelay, OnlyInterceptedButtonsReachTheRelayUnlessEveryButtonIsNeeded) {
+    FakeInputKernel kernel;
+    const std::string mouse = "/dev/input/event7";
+    kernel.plugMouse(evdevTestMouse());
+    EvdevButtonRelay relay;
+    std::vector<std::pair<std::int16_t, bool>> relayed;
+    relay.subscribe(mouse,
+                    [&](const EvdevRawButton& button) { relayed.emplace_back(button.button, button.down); });
+    EvdevMouseEventTaps taps(kernel, kernel, 2000ms, relay);
+    auto tap = taps.createTap({kButtonTapEventMask, EventTapPlacement::headInsert, false},
+                              [](const MouseEvent&) { return TapDisposition::pass; });
+    tap->setInterceptedButtons({false, {2}});
+    ASSERT_TRUE(tap->attach());
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed(mouse); }));
+
+    // A right click and a side press nobody asks about, then a middle click: the middle click alone.
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)});
+    {
+        const RawButtonDemand::Hold everyButton = RawButtonDemand::shared().hold();
+        kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_SIDE, 1)});
+        ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 1; }));
+    }
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_SIDE, 0)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 1)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 0)});
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 4; }));
+    const std::vector<std::pair<std::int16_t, bool>> expected = {{3, true}, {3, false}, {2, true}, {2, false}};
+    EXPECT_EQ(relayed, expected);
 }
 
 // Its events carry no modifier flags: a button whose handlers all want a modifier is never asked about.
