@@ -953,8 +953,7 @@ static void UnmappedClickLatencyThroughProgram(benchmark::State& state) {
             const auto threadsBefore = switchesByThread(program.processId());
             const auto with = clickLatencies(reader, poster, clicksPerBlock);
             const ProcessCost after = costOf(program.processId());
-            if (round == 0)
-                printThreadWakeups("over 75 unmapped clicks", program.processId(), threadsBefore);
+            if (round == 0) printThreadWakeups("over 75 unmapped clicks", program.processId(), threadsBefore);
             program.stop();
             if (with.empty()) {
                 state.SkipWithError("a click never reached the window while the program ran");

@@ -189,22 +189,29 @@ TEST(EvdevTapRelay, OnlyInterceptedButtonsReachTheRelayUnlessEveryButtonIsNeeded
     ASSERT_TRUE(tap->attach());
     ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed(mouse); }));
 
-    // A right click and a side press nobody asks about, then a middle click: the middle click alone.
-    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
-    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)});
+    // A right click nobody asks about, then a middle click: the middle click alone (the reader reads in
+    // order, so the right click was decided once the middle click has come).
+    using Relayed = std::vector<std::pair<std::int16_t, bool>>;
+    const auto clickOf = [&](int code) {
+        kernel.sendFrame(mouse, {fakeEvent(EV_KEY, std::uint16_t(code), 1)});
+        kernel.sendFrame(mouse, {fakeEvent(EV_KEY, std::uint16_t(code), 0)});
+    };
+    clickOf(BTN_RIGHT);
+    clickOf(BTN_MIDDLE);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 2; }));
+    EXPECT_EQ(relayed, (Relayed{{2, true}, {2, false}}));
+
+    // A side press while every button is needed, released after the need ended: both reach it.
     {
         const RawButtonDemand::Hold everyButton = RawButtonDemand::shared().hold();
         kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_SIDE, 1)});
-        ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 1; }));
+        ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 3; }));
     }
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_SIDE, 0)});
-    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
-    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)});
-    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 1)});
-    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 0)});
-    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 4; }));
-    const std::vector<std::pair<std::int16_t, bool>> expected = {{3, true}, {3, false}, {2, true}, {2, false}};
-    EXPECT_EQ(relayed, expected);
+    clickOf(BTN_RIGHT);
+    clickOf(BTN_MIDDLE);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 6; }));
+    EXPECT_EQ(relayed, (Relayed{{2, true}, {2, false}, {3, true}, {3, false}, {2, true}, {2, false}}));
 }
 
 // Its events carry no modifier flags: a button whose handlers all want a modifier is never asked about.

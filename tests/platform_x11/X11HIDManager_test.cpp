@@ -1,7 +1,7 @@
 #include "core_kit/Clock.h"
+#include "platform/RawButtonDemand.h"
 #include "platform/linux/EvdevNodeInfo.h"
 #include "platform/linux/HidrawNodeRecord.h"
-#include "platform/RawButtonDemand.h"
 #include "platform/linux/X11ButtonTap.h"
 #include "platform/linux/X11GlobalInputMonitor.h"
 #include "platform/linux/X11HIDDevice.h"
@@ -423,9 +423,13 @@ TEST_F(X11HIDManagerTest, TheQueuesHearTheInterceptedButtonsAndEveryButtonOnlyWh
     const std::vector<Round> rounds = {
         {"nothing maps them", {false, {4}}, false, clicks(marker)},
         {"the side button is mapped", {false, {3, 4}}, false, concat({clicks(side), clicks(marker)})},
-        {"every button is needed", {false, {4}}, true,
+        {"every button is needed",
+         {false, {4}},
+         true,
          concat({clicks(left), clicks(middle), clicks(side), clicks(marker)})},
-        {"the gesture test watches", {true, {}}, false,
+        {"the gesture test watches",
+         {true, {}},
+         false,
          concat({clicks(left), clicks(middle), clicks(side), clicks(marker)})},
     };
     int leftClicks = 0;
@@ -436,13 +440,15 @@ TEST_F(X11HIDManagerTest, TheQueuesHearTheInterceptedButtonsAndEveryButtonOnlyWh
         tap->setInterceptedButtons(round.intercepted);
         ASSERT_TRUE(waitUntil([&] {
             const auto grabbed = tap->grabbedButtons();
-            return grabbed.contains(9) && grabbed.contains(8) == (round.intercepted.all ||
-                                                                  round.intercepted.buttons.contains(3));
+            return grabbed.contains(9) &&
+                   grabbed.contains(8) == (round.intercepted.all || round.intercepted.buttons.contains(3));
         }));
         values.clear();
         ASSERT_EQ(QProcess::execute("xdotool", {"click", "1", "click", "2", "click", "8", "click", "9"}), 0);
         ++leftClicks;
-        ASSERT_TRUE(waitUntil([&] { return values.size() >= 2 && values.back().element.usage == marker && values.back().integerValue == 0;
+        ASSERT_TRUE(waitUntil([&] {
+            return values.size() >= 2 && values.back().element.usage == marker &&
+                   values.back().integerValue == 0;
         }));
         Heard heard;
         for (const HIDValue& value : values)
@@ -461,8 +467,9 @@ TEST_F(X11HIDManagerTest, TheQueuesHearTheInterceptedButtonsAndEveryButtonOnlyWh
         ASSERT_TRUE(waitUntil([&] { return !values.empty(); }));
     }
     ASSERT_EQ(QProcess::execute("xdotool", {"mouseup", "2", "click", "2", "click", "9"}), 0);
-    ASSERT_TRUE(waitUntil([&] { return values.size() >= 2 && values.back().element.usage == marker && values.back().integerValue == 0;
-        }));
+    ASSERT_TRUE(waitUntil([&] {
+        return values.size() >= 2 && values.back().element.usage == marker && values.back().integerValue == 0;
+    }));
     Heard heard;
     for (const HIDValue& value : values)
         heard.push_back({value.element.usage, value.integerValue});

@@ -13,7 +13,8 @@ namespace velmora {
 // The tap's thread only.
 template <typename Key> class RawButtonRelayFilter {
 public:
-    explicit RawButtonRelayFilter(const RawButtonDemand& demand = RawButtonDemand::shared()) : demand_(demand) {}
+    explicit RawButtonRelayFilter(const RawButtonDemand& demand = RawButtonDemand::shared())
+        : demand_(demand) {}
 
     bool carries(const Key& button, bool down, bool intercepted) {
         if (!down) return carriedDowns_.erase(button) > 0 || intercepted || demand_.wantsEveryButton();
