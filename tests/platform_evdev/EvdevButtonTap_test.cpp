@@ -134,25 +134,35 @@ TEST_F(EvdevTap, ButtonsWithoutHandlersMotionAndWheelPassUnchangedInOrderWithout
     EXPECT_TRUE(seen.empty()) << "buttons without handlers were put to the main thread";
 }
 
+// A grabbed mouse whose middle button the tap intercepts, and what its relay carries.
+class EvdevTapRelay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kernel.plugMouse(evdevTestMouse());
+        relay.subscribe(mouse, [this](const EvdevRawButton& button) {
+            relayed.emplace_back(button.button, button.down);
+        });
+        taps = std::make_unique<EvdevMouseEventTaps>(kernel, kernel, 2000ms, relay);
+        tap = taps->createTap({kButtonTapEventMask, EventTapPlacement::headInsert, false},
+                              [](const MouseEvent&) { return TapDisposition::pass; });
+        tap->setInterceptedButtons({false, {2}});
+        ASSERT_TRUE(tap->attach());
+        ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed(mouse); }));
+    }
+
+    FakeInputKernel kernel;
+    const std::string mouse = "/dev/input/event7";
+    EvdevButtonRelay relay;
+    std::vector<std::pair<std::int16_t, bool>> relayed;
+    std::unique_ptr<EvdevMouseEventTaps> taps;
+    std::unique_ptr<MouseEventTap> tap;
+};
+
 // While the program needs every button, the HID queues hear every button of a grabbed mouse through the
 // relay: those nobody asks about a moment later, together, yet never after a press the main thread is
 // asked about, nor lost when nothing follows them.
-TEST(EvdevTapRelay, ButtonsNobodyAsksAboutReachTheRelayInTheMousesOrderEvenWhenNothingFollows) {
+TEST_F(EvdevTapRelay, ButtonsNobodyAsksAboutReachTheRelayInTheMousesOrderEvenWhenNothingFollows) {
     const RawButtonDemand::Hold everyButton = RawButtonDemand::shared().hold();
-    FakeInputKernel kernel;
-    const std::string mouse = "/dev/input/event7";
-    kernel.plugMouse(evdevTestMouse());
-    EvdevButtonRelay relay;
-    std::vector<std::pair<std::int16_t, bool>> relayed;
-    relay.subscribe(mouse,
-                    [&](const EvdevRawButton& button) { relayed.emplace_back(button.button, button.down); });
-    EvdevMouseEventTaps taps(kernel, kernel, 2000ms, relay);
-    auto tap = taps.createTap({kButtonTapEventMask, EventTapPlacement::headInsert, false},
-                              [](const MouseEvent&) { return TapDisposition::pass; });
-    tap->setInterceptedButtons({false, {2}});
-    ASSERT_TRUE(tap->attach());
-    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed(mouse); }));
-
     // A right click nobody asks about, then a middle press the main thread is asked about at once.
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)});
@@ -174,21 +184,7 @@ TEST(EvdevTapRelay, ButtonsNobodyAsksAboutReachTheRelayInTheMousesOrderEvenWhenN
 
 // Without that need only the intercepted buttons reach the relay; a press carried while the need lasted
 // has its release carried after it ended.
-TEST(EvdevTapRelay, OnlyInterceptedButtonsReachTheRelayUnlessEveryButtonIsNeeded) {
-    FakeInputKernel kernel;
-    const std::string mouse = "/dev/input/event7";
-    kernel.plugMouse(evdevTestMouse());
-    EvdevButtonRelay relay;
-    std::vector<std::pair<std::int16_t, bool>> relayed;
-    relay.subscribe(mouse,
-                    [&](const EvdevRawButton& button) { relayed.emplace_back(button.button, button.down); });
-    EvdevMouseEventTaps taps(kernel, kernel, 2000ms, relay);
-    auto tap = taps.createTap({kButtonTapEventMask, EventTapPlacement::headInsert, false},
-                              [](const MouseEvent&) { return TapDisposition::pass; });
-    tap->setInterceptedButtons({false, {2}});
-    ASSERT_TRUE(tap->attach());
-    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed(mouse); }));
-
+TEST_F(EvdevTapRelay, OnlyInterceptedButtonsReachTheRelayUnlessEveryButtonIsNeeded) {
     // A right click nobody asks about, then a middle click: the middle click alone (the reader reads in
     // order, so the right click was decided once the middle click has come).
     using Relayed = std::vector<std::pair<std::int16_t, bool>>;
