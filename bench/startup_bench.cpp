@@ -919,11 +919,13 @@ static void UnmappedClickLatencyThroughProgram(benchmark::State& state) {
     }
     XTestFakeMotionEvent(poster, -1, 100, 100, CurrentTime); // over the reader's window
     XSync(poster, False);
-    constexpr int clicksPerBlock = 150;
+    // Short blocks taken in turn many times: the machine's own drift over seconds is larger than what
+    // is measured, and it spreads over all three this way.
+    constexpr int clicksPerBlock = 75, rounds = 6;
     std::vector<double> alone, withFloor, withProgram;
     long long programNs = 0, programWakeups = 0, floorNs = 0, floorWakeups = 0;
     for (auto _ : state) {
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             const auto without = clickLatencies(reader, poster, clicksPerBlock);
             {
                 BareQtProgram floor(desktop);
@@ -951,8 +953,7 @@ static void UnmappedClickLatencyThroughProgram(benchmark::State& state) {
             const auto threadsBefore = switchesByThread(program.processId());
             const auto with = clickLatencies(reader, poster, clicksPerBlock);
             const ProcessCost after = costOf(program.processId());
-            if (round == 0)
-                printThreadWakeups("over 150 unmapped clicks", program.processId(), threadsBefore);
+            if (round == 0) printThreadWakeups("over 75 unmapped clicks", program.processId(), threadsBefore);
             program.stop();
             if (with.empty()) {
                 state.SkipWithError("a click never reached the window while the program ran");

@@ -21,7 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # first use, so the shared-library scan does not see them; nor libqt6svg6, whose image plugin draws the
 # Mouse page's mice.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6svg6, libzip4, libcld2-0, libcmark-gfm0.29.0.gfm.6, libcmark-gfm-extensions0.29.0.gfm.6, libpulse0, libxi6, libxtst6, libxext6, libxrandr2")
+    "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6svg6, libzip4, libcld2-0, libcmark-gfm0.29.0.gfm.6, libcmark-gfm-extensions0.29.0.gfm.6, libpulse0, libxi6, libxtst6, libxext6, libxrandr2, libxcb-xkb1")
 # Wayland sessions: Qt's Wayland platform; without it the program runs through XWayland. The language
 # picker and the Chinese, Japanese and Korean texts need a CJK font (boxes without one); Qt's own
 # translations give its standard buttons in the chosen language.

@@ -265,6 +265,7 @@ void MousePageServicesAdapter::setIdentificationHooks(IdentificationHooks hooks)
     };
     auto& monitor = MouseEventMonitor::shared();
     monitor.identificationButtonSink = nullptr;
+    identificationDemand_ = hooks.button ? RawButtonDemand::shared().hold() : RawButtonDemand::Hold();
     if (hooks.button)
         monitor.identificationButtonSink =
             [onMain, hook = hooks.button](std::int16_t button, const QString& deviceID, bool isDown) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/RawButtonDemand.h"
 #include "ui/mouse/MousePageServices.h"
 
 namespace velmora {
@@ -59,6 +60,7 @@ public:
 private:
     std::function<void(const QString&, int)> dpiWriter_;
     ControlsListenerSetter listenToDivertedControls_;
+    RawButtonDemand::Hold identificationDemand_; // the button to identify may be one nothing maps
 };
 
 } // namespace velmora

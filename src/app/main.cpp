@@ -92,8 +92,10 @@ int main(int argc, char** argv) {
     if (!headless) preferCompositorWindowFrames();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         discardPreparedX11Displays();
-    else
+    else {
         followQtX11ConnectionLoss();
+        dropQtPointerButtonStates();
+    }
     // Then the buses connect there while the platform's display services are made, the instance is
     // claimed and the store opens; the bus services after them find them connected, and the answers to
     // the questions the Wayland road asks the session bus on its way.

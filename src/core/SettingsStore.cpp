@@ -125,6 +125,8 @@ void SettingsStore::setSessionDiagnosticsEnabled(bool value) {
     if (sessionDiagnosticsEnabled_ == value) return;
     sessionDiagnosticsEnabled_ = value;
     diagnosticsMirror_.store(sessionDiagnosticsEnabled_, std::memory_order_release);
+    // Their traces tell every button's raw transitions, mapped or not.
+    diagnosticsDemand_ = value ? RawButtonDemand::shared().hold() : RawButtonDemand::Hold();
     emit sessionDiagnosticsEnabledChanged(value);
 }
 

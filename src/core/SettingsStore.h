@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RawButtonDemand.h"
+
 #include <QObject>
 #include <QString>
 
@@ -71,6 +73,7 @@ private:
 
     UserDefaults& defaults_;
     bool sessionDiagnosticsEnabled_ = false;
+    RawButtonDemand::Hold diagnosticsDemand_;
     static std::atomic<bool> diagnosticsMirror_;
 };
 

@@ -205,11 +205,21 @@ void HIDRawMonitor::deviceRemoved(const HIDDevicePtr& device) {
     routingCache_.remove(*registryID);
     elementStateStore_.removeValues(*registryID);
     oneShotActivityRegistry_.remove(*registryID);
+    syncActivityDemand();
 }
 
 void HIDRawMonitor::watchActivity(std::uint64_t registryID, std::function<void()> handler) {
     oneShotActivityRegistry_.set(std::move(handler), registryID);
+    syncActivityDemand();
     installDormantActivityElements(registryID);
+}
+
+// A press of any button is a watched mouse's sign of life: the taps carry every button meanwhile.
+void HIDRawMonitor::syncActivityDemand() {
+    if (oneShotActivityRegistry_.isEmpty())
+        activityDemand_.release();
+    else if (!activityDemand_.isHeld())
+        activityDemand_ = RawButtonDemand::shared().hold();
 }
 
 void HIDRawMonitor::installDormantActivityElements(std::uint64_t registryID) {
@@ -223,6 +233,7 @@ void HIDRawMonitor::installDormantActivityElements(std::uint64_t registryID) {
 
 void HIDRawMonitor::endActivityWatch(std::uint64_t registryID) {
     oneShotActivityRegistry_.remove(registryID);
+    syncActivityDemand();
     auto* state = inputQueues_.stateForRegistryID(registryID);
     if (!state || !state->dormantActivityElementsInstalled) return;
     for (const auto& element : state->dormantActivityElements)
@@ -282,6 +293,7 @@ void HIDRawMonitor::handleValue(const HIDValue& hidValue, DeviceInputQueueState&
 
     if (!oneShotActivityRegistry_.isEmpty() && isActivity(page, usage, value)) {
         if (auto handler = oneShotActivityRegistry_.take(registryID)) {
+            syncActivityDemand();
             if (state.dormantActivityElementsInstalled) {
                 for (const auto& element : state.dormantActivityElements)
                     state.queue->removeElement(element);

@@ -5,6 +5,7 @@
 #include "mouse_input/HIDInputQueueRegistry.h"
 #include "mouse_input/RawInputEvent.h"
 #include "platform/HIDManager.h"
+#include "platform/RawButtonDemand.h"
 
 #include <QDateTime>
 #include <QString>
@@ -132,6 +133,7 @@ private:
     void handleValue(const HIDValue& value, DeviceInputQueueState& state);
     const HIDMouseRoutingSnapshot* routingSnapshot(DeviceInputQueueState& state);
     void publish(const HIDRawEvent& event);
+    void syncActivityDemand();
     QDateTime now() const;
 
     Environment env_;
@@ -144,6 +146,7 @@ private:
     HIDInputQueueRegistry<DeviceInputQueueState> inputQueues_;
     HIDElementStateStore elementStateStore_;
     HIDOneShotActivityRegistry<std::function<void()>> oneShotActivityRegistry_;
+    RawButtonDemand::Hold activityDemand_; // held while a mouse is watched for activity
     std::uintptr_t nextCallbackID_ = 1;
     std::shared_ptr<HIDRawMonitor*> self_; // posted work holds it weakly
 };

@@ -28,6 +28,7 @@ TEST(MousePageServicesAdapterHooks, RawPressesReachTheHookOnTheMainThreadUntilRe
         onMainThread.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
     };
     adapter.setIdentificationHooks(hooks);
+    EXPECT_TRUE(RawButtonDemand::shared().wantsEveryButton()) << "the button may be one nothing maps";
     auto& sink = MouseEventMonitor::shared().identificationButtonSink;
     ASSERT_TRUE(sink);
     sink(3, QStringLiteral("mouse:1"), true);
@@ -41,6 +42,7 @@ TEST(MousePageServicesAdapterHooks, RawPressesReachTheHookOnTheMainThreadUntilRe
 
     adapter.setIdentificationHooks({});
     EXPECT_FALSE(MouseEventMonitor::shared().identificationButtonSink);
+    EXPECT_FALSE(RawButtonDemand::shared().wantsEveryButton());
 }
 
 // Pressed diverted controls reach identification's hook on the main thread while it runs; removing the

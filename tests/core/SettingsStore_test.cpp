@@ -109,8 +109,10 @@ TEST_F(SettingsFixture, DiagnosticsSwitchIsMirroredForOtherThreads) {
     std::thread reader([&] { seen = SettingsStore::isSessionDiagnosticsEnabled(); });
     reader.join();
     EXPECT_TRUE(seen);
+    EXPECT_TRUE(RawButtonDemand::shared().wantsEveryButton()) << "the traces tell unmapped buttons too";
     EXPECT_FALSE(defaults->contains("sessionDiagnosticsEnabled"));
     settings.setSessionDiagnosticsEnabled(false); // leave the process-wide mirror as found
+    EXPECT_FALSE(RawButtonDemand::shared().wantsEveryButton());
 }
 
 } // namespace

@@ -286,11 +286,13 @@ TEST_F(RawMonitorFixture, DevicesWithOnlyPointerAxesAreNotObservedAndRemovalDrop
     EXPECT_EQ(device->openQueueCount(), 1);
     int fired = 0;
     monitor->watchActivity(6, [&] { ++fired; });
+    EXPECT_TRUE(RawButtonDemand::shared().wantsEveryButton()) << "any button is a sign of life";
     hids.detach(device);
     hids.attach(device);
     QCoreApplication::processEvents();
     device->sendButton(0, true);
     EXPECT_EQ(fired, 0) << "a removed device's watch must not fire";
+    EXPECT_FALSE(RawButtonDemand::shared().wantsEveryButton());
 
     monitor->watchActivity(6, [&] { ++fired; });
     for (const auto& e : *device->elements)
@@ -298,6 +300,7 @@ TEST_F(RawMonitorFixture, DevicesWithOnlyPointerAxesAreNotObservedAndRemovalDrop
             device->sendValue({e, 3, 0}); // movement wakes a dormant device
     device->sendButton(1, true);
     EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(RawButtonDemand::shared().wantsEveryButton()) << "the watch ended with its activity";
 }
 
 TEST(HIDRawMonitorValues, KindsAndPageNames) {

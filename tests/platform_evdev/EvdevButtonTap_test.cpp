@@ -1,3 +1,4 @@
+#include "platform/RawButtonDemand.h"
 #include "platform/linux/EvdevButtonRelay.h"
 #include "platform/linux/EvdevMouseEventTaps.h"
 
@@ -133,24 +134,35 @@ TEST_F(EvdevTap, ButtonsWithoutHandlersMotionAndWheelPassUnchangedInOrderWithout
     EXPECT_TRUE(seen.empty()) << "buttons without handlers were put to the main thread";
 }
 
-// The HID queues hear every button of a grabbed mouse through the relay: those nobody asks about a
-// moment later, together, yet never after a press the main thread is asked about, nor lost when nothing
-// follows them.
-TEST(EvdevTapRelay, ButtonsNobodyAsksAboutReachTheRelayInTheMousesOrderEvenWhenNothingFollows) {
+// A grabbed mouse whose middle button the tap intercepts, and what its relay carries.
+class EvdevTapRelay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kernel.plugMouse(evdevTestMouse());
+        relay.subscribe(mouse, [this](const EvdevRawButton& button) {
+            relayed.emplace_back(button.button, button.down);
+        });
+        taps = std::make_unique<EvdevMouseEventTaps>(kernel, kernel, 2000ms, relay);
+        tap = taps->createTap({kButtonTapEventMask, EventTapPlacement::headInsert, false},
+                              [](const MouseEvent&) { return TapDisposition::pass; });
+        tap->setInterceptedButtons({false, {2}});
+        ASSERT_TRUE(tap->attach());
+        ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed(mouse); }));
+    }
+
     FakeInputKernel kernel;
     const std::string mouse = "/dev/input/event7";
-    kernel.plugMouse(evdevTestMouse());
     EvdevButtonRelay relay;
     std::vector<std::pair<std::int16_t, bool>> relayed;
-    relay.subscribe(mouse,
-                    [&](const EvdevRawButton& button) { relayed.emplace_back(button.button, button.down); });
-    EvdevMouseEventTaps taps(kernel, kernel, 2000ms, relay);
-    auto tap = taps.createTap({kButtonTapEventMask, EventTapPlacement::headInsert, false},
-                              [](const MouseEvent&) { return TapDisposition::pass; });
-    tap->setInterceptedButtons({false, {2}});
-    ASSERT_TRUE(tap->attach());
-    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed(mouse); }));
+    std::unique_ptr<EvdevMouseEventTaps> taps;
+    std::unique_ptr<MouseEventTap> tap;
+};
 
+// While the program needs every button, the HID queues hear every button of a grabbed mouse through the
+// relay: those nobody asks about a moment later, together, yet never after a press the main thread is
+// asked about, nor lost when nothing follows them.
+TEST_F(EvdevTapRelay, ButtonsNobodyAsksAboutReachTheRelayInTheMousesOrderEvenWhenNothingFollows) {
+    const RawButtonDemand::Hold everyButton = RawButtonDemand::shared().hold();
     // A right click nobody asks about, then a middle press the main thread is asked about at once.
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)});
@@ -168,6 +180,34 @@ TEST(EvdevTapRelay, ButtonsNobodyAsksAboutReachTheRelayInTheMousesOrderEvenWhenN
     const std::vector<std::pair<std::int16_t, bool>> all = {{1, true},  {1, false}, {2, true},
                                                             {2, false}, {3, true},  {3, false}};
     EXPECT_EQ(relayed, all);
+}
+
+// Without that need only the intercepted buttons reach the relay; a press carried while the need lasted
+// has its release carried after it ended.
+TEST_F(EvdevTapRelay, OnlyInterceptedButtonsReachTheRelayUnlessEveryButtonIsNeeded) {
+    // A right click nobody asks about, then a middle click: the middle click alone (the reader reads in
+    // order, so the right click was decided once the middle click has come).
+    using Relayed = std::vector<std::pair<std::int16_t, bool>>;
+    const auto clickOf = [&](int code) {
+        kernel.sendFrame(mouse, {fakeEvent(EV_KEY, std::uint16_t(code), 1)});
+        kernel.sendFrame(mouse, {fakeEvent(EV_KEY, std::uint16_t(code), 0)});
+    };
+    clickOf(BTN_RIGHT);
+    clickOf(BTN_MIDDLE);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 2; }));
+    EXPECT_EQ(relayed, (Relayed{{2, true}, {2, false}}));
+
+    // A side press while every button is needed, released after the need ended: both reach it.
+    {
+        const RawButtonDemand::Hold everyButton = RawButtonDemand::shared().hold();
+        kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_SIDE, 1)});
+        ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 3; }));
+    }
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_SIDE, 0)});
+    clickOf(BTN_RIGHT);
+    clickOf(BTN_MIDDLE);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 6; }));
+    EXPECT_EQ(relayed, (Relayed{{2, true}, {2, false}, {3, true}, {3, false}, {2, true}, {2, false}}));
 }
 
 // Its events carry no modifier flags: a button whose handlers all want a modifier is never asked about.

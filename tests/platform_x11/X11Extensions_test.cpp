@@ -44,7 +44,9 @@ TEST(X11Extensions, AMissingLibraryAnswersAsAServerWithoutItsExtension) {
     X11Extensions::Files files;
     files.xi = {QStringLiteral("velmora-absent-xi"), 6};
     files.xrandr = {QStringLiteral("velmora-absent-xrandr"), 2};
+    files.xcbXkb = {QStringLiteral("velmora-absent-xcb-xkb"), 1};
     const X11Extensions x(files);
+    EXPECT_TRUE(x.problem().contains(QStringLiteral("velmora-absent-xcb-xkb")));
     EXPECT_TRUE(x.problem().contains(QStringLiteral("velmora-absent-xi"))) << x.problem().toStdString();
     EXPECT_TRUE(x.problem().contains(QStringLiteral("velmora-absent-xrandr")));
     EXPECT_FALSE(x.problem().contains(QStringLiteral("Xtst")));
@@ -62,6 +64,8 @@ TEST(X11Extensions, AMissingLibraryAnswersAsAServerWithoutItsExtension) {
     EXPECT_EQ(x.XRRQueryExtension(display.get(), &event, &error), False);
     EXPECT_EQ(x.XRRGetScreenResourcesCurrent(display.get(), DefaultRootWindow(display.get())), nullptr);
     EXPECT_EQ(x.XRRGetOutputPrimary(display.get(), DefaultRootWindow(display.get())), 0u);
+    EXPECT_EQ(x.xcb_xkb_select_events_aux(nullptr, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 0, 0, 0, nullptr).sequence,
+              0u);
     EXPECT_EQ(NextRequest(display.get()), before) << "no request went to the server";
 
     int xtestMajor = 0, xtestMinor = 0;

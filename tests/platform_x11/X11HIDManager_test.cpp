@@ -1,7 +1,9 @@
 #include "core_kit/Clock.h"
+#include "platform/RawButtonDemand.h"
 #include "platform/linux/EvdevNodeInfo.h"
 #include "platform/linux/HidrawNodeRecord.h"
 #include "platform/linux/X11ButtonTap.h"
+#include "platform/linux/X11GlobalInputMonitor.h"
 #include "platform/linux/X11HIDDevice.h"
 #include "platform/linux/X11HIDManager.h"
 #include "platform/linux/X11MouseEventTaps.h"
@@ -343,6 +345,7 @@ TEST_F(X11HIDManagerTest, AQueueReceivesItsDevicesButtonValuesFromTheTap) {
     waitUntil([] { return false; }, 100ms);
     EXPECT_TRUE(xtestValues.empty()) << "no button tap runs: no values";
 
+    const RawButtonDemand::Hold everyButton = RawButtonDemand::shared().hold(); // nothing is intercepted
     startTap({false, {}}, {});
     const double before = Clock::system().uptime();
     ASSERT_EQ(QProcess::execute("xdotool", {"click", "2"}), 0);
@@ -383,6 +386,94 @@ TEST_F(X11HIDManagerTest, TheRawPressReachesTheMainThreadBeforeTheTapsQuestion) 
         ASSERT_TRUE(waitUntil([&] { return order.size() == 3; }));
         EXPECT_EQ(order, (std::vector<std::string>{"raw down", "tap down", "raw up"})) << "click " << i;
     }
+}
+
+// Who hears a click on the main thread. The queues (raw press hints of mapped buttons, identification,
+// diagnostics) hear the buttons the tap intercepts, and every button only while the program needs every
+// one (the Mouse page identifying a button, diagnostics on, a mouse watched for activity: each holds the
+// demand); the assistant's selection monitor hears left releases on its own connection whatever the tap
+// does. Each round ends with a click of a button the tap always intercepts: the tap reads in order and its
+// posts run in order, so what the earlier clicks would have brought has come by the time it has.
+TEST_F(X11HIDManagerTest, TheQueuesHearTheInterceptedButtonsAndEveryButtonOnlyWhileOneIsNeeded) {
+    openSession();
+    const auto xtest = device("Virtual core XTEST pointer");
+    ASSERT_TRUE(xtest);
+    std::vector<HIDValue> values;
+    auto queue = queueOn(xtest, values);
+    X11GlobalInputMonitor selectionMonitor;
+    std::atomic<int> releasesHeard = 0;
+    ASSERT_NE(selectionMonitor.addMonitor([&] { ++releasesHeard; }), 0);
+    startTap({false, {4}}, {9});
+
+    constexpr std::uint32_t left = 1, middle = 3, side = 4, marker = 5; // usages: monitor button + 1
+    using Heard = std::vector<std::pair<std::uint32_t, std::int64_t>>;
+    const auto clicks = [](std::uint32_t usage) { return Heard{{usage, 1}, {usage, 0}}; };
+    const auto concat = [](std::initializer_list<Heard> parts) {
+        Heard all;
+        for (const Heard& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    struct Round {
+        const char* consumers;
+        InterceptedButtons intercepted;
+        bool everyButton;
+        Heard heard; // of a left, a middle and a side click, then the marker's
+    };
+    const std::vector<Round> rounds = {
+        {"nothing maps them", {false, {4}}, false, clicks(marker)},
+        {"the side button is mapped", {false, {3, 4}}, false, concat({clicks(side), clicks(marker)})},
+        {"every button is needed",
+         {false, {4}},
+         true,
+         concat({clicks(left), clicks(middle), clicks(side), clicks(marker)})},
+        {"the gesture test watches",
+         {true, {}},
+         false,
+         concat({clicks(left), clicks(middle), clicks(side), clicks(marker)})},
+    };
+    int leftClicks = 0;
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.consumers);
+        RawButtonDemand::Hold demand;
+        if (round.everyButton) demand = RawButtonDemand::shared().hold();
+        tap->setInterceptedButtons(round.intercepted);
+        ASSERT_TRUE(waitUntil([&] {
+            const auto grabbed = tap->grabbedButtons();
+            return grabbed.contains(9) &&
+                   grabbed.contains(8) == (round.intercepted.all || round.intercepted.buttons.contains(3));
+        }));
+        values.clear();
+        ASSERT_EQ(QProcess::execute("xdotool", {"click", "1", "click", "2", "click", "8", "click", "9"}), 0);
+        ++leftClicks;
+        ASSERT_TRUE(waitUntil([&] {
+            return values.size() >= 2 && values.back().element.usage == marker &&
+                   values.back().integerValue == 0;
+        }));
+        Heard heard;
+        for (const HIDValue& value : values)
+            heard.push_back({value.element.usage, value.integerValue});
+        EXPECT_EQ(heard, round.heard);
+        EXPECT_TRUE(waitUntil([&] { return releasesHeard == leftClicks; }))
+            << "the selection monitor heard " << releasesHeard << " left releases of " << leftClicks;
+    }
+
+    // A press heard while every button was needed is heard released after the need has gone.
+    tap->setInterceptedButtons({false, {4}});
+    values.clear();
+    {
+        const RawButtonDemand::Hold demand = RawButtonDemand::shared().hold();
+        ASSERT_EQ(QProcess::execute("xdotool", {"mousedown", "2"}), 0);
+        ASSERT_TRUE(waitUntil([&] { return !values.empty(); }));
+    }
+    ASSERT_EQ(QProcess::execute("xdotool", {"mouseup", "2", "click", "2", "click", "9"}), 0);
+    ASSERT_TRUE(waitUntil([&] {
+        return values.size() >= 2 && values.back().element.usage == marker && values.back().integerValue == 0;
+    }));
+    Heard heard;
+    for (const HIDValue& value : values)
+        heard.push_back({value.element.usage, value.integerValue});
+    EXPECT_EQ(heard, concat({clicks(middle), clicks(marker)})) << "the release after, not the next click";
 }
 
 TEST_F(X11HIDManagerTest, HotPlugIsReportedUntilTheSessionCloses) {

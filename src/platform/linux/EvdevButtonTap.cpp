@@ -393,10 +393,12 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
             cloneHolds = mouse.cloneDown.load() & bit;
         }
         const auto it = mouse.held.find(event.code);
+        const std::pair key{mouse.node.devnode, *button};
         if (it == mouse.held.end()) {
-            holdForRelay(raw);
+            if (relayFilter_.carries(key, false, false)) holdForRelay(raw);
             return true;
         }
+        relayFilter_.carries(key, false, true);
         relayHeldButtons(); // in order
         relay_.publish(raw);
         const HeldPress held = it->second;
@@ -415,7 +417,7 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     }
     // Every press counts, whoever handles it: another button's press ends a series.
     clickCount_ = clicks_.press(event.code, at, QPointF(pointer_->x, pointer_->y));
-    bool wanted = false, swallows = false;
+    bool wanted = false, swallows = false, intercepted = false;
     const std::uint64_t flags = modifierFlags_ ? modifierFlags_() : 0;
     {
         std::lock_guard lock(mutex_);
@@ -423,12 +425,15 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         // Without a modifier reader presses carry no flags: a button mapped only with modifiers never waits.
         wanted = wanted_.asksAbout(*button, flags);
         swallows = wanted && wanted_.swallowsAtOnce(*button, flags);
+        intercepted = wanted_.contains(*button);
         if (wanted) pressOrigin_[*button] = mouse.node.devnode;
     }
+    const std::pair key{mouse.node.devnode, *button};
     if (!wanted || !enabled_) {
-        holdForRelay(raw);
+        if (relayFilter_.carries(key, true, intercepted)) holdForRelay(raw);
         return true;
     }
+    relayFilter_.carries(key, true, true);
     relayHeldButtons(); // in order
     relay_.publish(raw);
     MouseEvent press = eventFor(evdevMouseEventType(*button, EvdevButtonPhase::down), *button, at);

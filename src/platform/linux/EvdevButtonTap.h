@@ -8,6 +8,7 @@
 #include "platform/linux/EvdevMouseDirectory.h"
 #include "platform/linux/EvdevPointer.h"
 #include "platform/linux/MultiClickSeries.h"
+#include "platform/linux/RawButtonRelayFilter.h"
 #include "platform/linux/UinputDevice.h"
 #include "platform/linux/X11ModifierFlags.h"
 
@@ -31,9 +32,10 @@ namespace velmora {
 // (the main thread hears of a release later). Presses of mapped clicks (swallowsAtOnce) are swallowed
 // without a question and told afterwards: a slow main thread delays their action. Motion and every other
 // event are re-emitted at once; drags reach the monitor coalesced, after the motion was re-emitted.
-// A mouse that goes away leaves no button down on its clone. Motion goes out scaled by the mouse's
-// pointer speed (fractions of a count carried to the next report); the pointer position and drags
-// count it in 1000 counts-per-inch units of the unscaled motion (see EvdevMotionSettings).
+// Button transitions go to the relay as RawButtonRelayFilter says: a click of a button nothing maps
+// wakes no other thread. A mouse that goes away leaves no button down on its clone. Motion goes out
+// scaled by the mouse's pointer speed (fractions of a count carried to the next report); the pointer
+// position and drags count it in 1000 counts-per-inch units of the unscaled motion (see EvdevMotionSettings).
 class EvdevButtonTap final : public MouseEventTap {
 public:
     using Callback = std::function<TapDisposition(const MouseEvent&)>;
@@ -159,6 +161,7 @@ private:
     std::atomic<std::int16_t> dragButton_{-1};
     MultiClickSeries clicks_;
     std::atomic<std::int64_t> clickCount_{0};
+    RawButtonRelayFilter<std::pair<std::string, std::int16_t>> relayFilter_; // (node, button)
 };
 
 } // namespace velmora

@@ -511,8 +511,16 @@ bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, dou
     }
     // A press of another origin ends any own press left without its release.
     if (ownRawPresses_.erase(key) && !down) return true;
-    X11RawButtonRelay::shared().publish(this, {deviceId, xButton, down, time});
+    if (relayFilter_.carries(key, down, intercepts(xButton)))
+        X11RawButtonRelay::shared().publish(this, {deviceId, xButton, down, time});
     return false;
+}
+
+bool X11ButtonTap::intercepts(unsigned xButton) const {
+    if (held_.contains(xButton)) return true;
+    const auto button = monitorButtonForX(xButton);
+    std::lock_guard lock(mutex_);
+    return grabs_.contains(xButton) || (button && wanted_.contains(*button));
 }
 
 void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, bool own) {

@@ -2,6 +2,7 @@
 
 #include "platform/MouseEventTap.h"
 #include "platform/linux/MultiClickSeries.h"
+#include "platform/linux/RawButtonRelayFilter.h"
 #include "platform/linux/X11ButtonTapClock.h"
 #include "platform/linux/X11Connection.h"
 
@@ -44,8 +45,10 @@ struct X11ButtonTapLink {
 // ButtonGrab): a starved tap then holds back no other click. Drags and the release
 // of a press whose down was delivered come from XInput2 raw events, whatever happened to the grab; raw
 // motion is selected only while a held press needs drags (see syncMotion), so moving the pointer with
-// nothing held costs the program nothing. Every raw
-// button press and release of a device (ours excepted) also goes out through X11RawButtonRelay.
+// nothing held costs the program nothing. The raw
+// presses and releases of a device (ours excepted) also go out through X11RawButtonRelay: those of the
+// buttons intercepted or held, and all of them while the program needs every button (see
+// RawButtonRelayFilter), so a click of a button nothing maps wakes only this thread.
 // Events carry the server's time of the press (see X11ButtonTapClock), not the time they were read.
 //
 // While the pointer is frozen the server holds back core events but not raw ones, so a press's raw
@@ -160,6 +163,8 @@ private:
     std::optional<WheelStepDisposition> askWheel(const WheelStep& step);
     // True when the transition belongs to one of our replays.
     bool relayRawButton(int deviceId, unsigned xButton, bool down, double time);
+    // The owner intercepts the button, or a press of it is held here.
+    bool intercepts(unsigned xButton) const;
     void handleRawRelease(unsigned xButton, unsigned long serverTime, bool own);
     void raisePriority();
     void handleRawMotion(unsigned long serverTime);
@@ -250,6 +255,7 @@ private:
     bool wheelGrab_ = false; // forwardWheel took the pointer grab: no release ends it by itself
     MultiClickSeries clicks_;
     std::int64_t clickCount_ = 0;
+    RawButtonRelayFilter<std::pair<int, unsigned>> relayFilter_; // (device, X button)
 };
 
 } // namespace velmora

@@ -268,6 +268,16 @@ void followQtX11ConnectionLoss() {
     std::call_once(once, [] { previousMessageHandler = qInstallMessageHandler(watchQtMessages); });
 }
 
+void dropQtPointerButtonStates() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection() || !x11->display()) return;
+    xcb_xkb_select_events_details_t details{};
+    details.affectState = XCB_XKB_STATE_PART_POINTER_BUTTONS; // and nothing of it selected
+    X11Extensions::get().xcb_xkb_select_events_aux(x11->connection(), XCB_XKB_ID_USE_CORE_KBD,
+                                                   XCB_XKB_EVENT_TYPE_STATE_NOTIFY, 0, 0, 0, 0, &details);
+    XFlush(x11->display());
+}
+
 void prepareX11Displays(int count) {
     const QByteArray name = displayName({});
     if (name.isEmpty() || count <= 0) return;

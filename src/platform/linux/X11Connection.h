@@ -41,6 +41,11 @@ void discardPreparedX11Displays();
 void onX11ServerLost(std::function<void()> end);
 // Puts Qt's display connection on that road too; called once the application object has connected.
 void followQtX11ConnectionLoss();
+// Qt asks XKB for every change of the keyboard's state, and that state counts the pointer's buttons:
+// each press and release of any button would wake two of Qt's threads for a part it never reads. That
+// part alone is given up (modifiers and groups still come); called once the application object has
+// connected.
+void dropQtPointerButtonStates();
 // A connection of a service's own, opened at its first use: one that may be used off the main thread
 // costs nothing before then. Not opened again after a failure.
 class X11LazyDisplay {

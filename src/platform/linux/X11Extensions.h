@@ -12,11 +12,16 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
 #include <X11/extensions/dpms.h>
+// A member of one of its structures is named "explicit" (Qt includes it this way too).
+#define explicit xcb_xkb_explicit
+#include <xcb/xkb.h>
+#undef explicit
 
 namespace velmora {
 
-// The functions the X11 services use of the extension libraries (XInput, XTest, DPMS, RandR), with what
-// each returns when its library is missing: nothing has the extension, and no request is sent.
+// The functions the X11 services use of the extension libraries (XInput, XTest, DPMS, RandR, XKB over
+// xcb), with what each returns when its library is missing: nothing has the extension, and no request
+// is sent.
 #define VELMORA_X11_EXTENSION_FUNCTIONS(F)                                                                   \
     F(xi, XIQueryVersion, BadRequest)                                                                        \
     F(xi, XIQueryDevice, nullptr)                                                                            \
@@ -41,7 +46,8 @@ namespace velmora {
     F(xrandr, XRRFreeScreenResources, 0)                                                                     \
     F(xrandr, XRRGetCrtcInfo, nullptr)                                                                       \
     F(xrandr, XRRFreeCrtcInfo, 0)                                                                            \
-    F(xrandr, XRRGetOutputPrimary, 0)
+    F(xrandr, XRRGetOutputPrimary, 0)                                                                        \
+    F(xcbXkb, xcb_xkb_select_events_aux, xcb_void_cookie_t{})
 
 namespace x11_extensions_detail {
 template <typename Function> struct Missing;
@@ -67,6 +73,7 @@ public:
         Library xtst{QStringLiteral("Xtst"), 6};
         Library xext{QStringLiteral("Xext"), 6};
         Library xrandr{QStringLiteral("Xrandr"), 2};
+        Library xcbXkb{QStringLiteral("xcb-xkb"), 1};
     };
 
     // The program's, loaded at the first call from any thread; the X11 road logs what is missing

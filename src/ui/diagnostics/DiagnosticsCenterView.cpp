@@ -137,6 +137,7 @@ void DiagnosticsCenterView::hideEvent(QHideEvent* event) {
 void DiagnosticsCenterView::startLiveCapture() {
     if (!rawToken_ && services_.rawEvents) {
         services_.rawEvents->retainMonitoring();
+        rawButtonDemand_ = RawButtonDemand::shared().hold();
         std::weak_ptr<DiagnosticsCenterView*> weak = self_;
         rawToken_ = services_.rawEvents->subscribeRawEvents([weak](const HIDRawEvent& event) {
             if (auto self = weak.lock()) (*self)->handleRawEvent(event);
@@ -158,6 +159,7 @@ void DiagnosticsCenterView::stopLiveCapture() {
         services_.rawEvents->releaseMonitoring();
     }
     rawToken_.reset();
+    rawButtonDemand_.release();
     if (specialToken_ && services_.specialKeys) services_.specialKeys->unsubscribe(*specialToken_);
     specialToken_.reset();
 }

@@ -4,6 +4,7 @@
 #include "diagnostics/DiagnosticsExportRunner.h"
 #include "keyboard/HIDRawEventSource.h"
 #include "keyboard/KeyboardSpecialKeyEvent.h"
+#include "platform/RawButtonDemand.h"
 
 #include <QPointer>
 #include <QUuid>
@@ -92,6 +93,7 @@ private:
     std::vector<DiagnosticsLine> lines_;
     quint64 sequence_ = 0;
     std::optional<QUuid> rawToken_;
+    RawButtonDemand::Hold rawButtonDemand_; // its live lines show every button, mapped or not
     std::optional<QUuid> specialToken_;
     bool exporting_ = false;
     QString statusText_;

@@ -123,6 +123,7 @@ TEST_F(CenterFixture, CaptureRunsOnlyWhileShownAndSubscribesOnce) {
     view->startLiveCapture(); // a second appearance
     EXPECT_EQ(raw.retains, 1);
     EXPECT_EQ(raw.subscribers.size(), 1u);
+    EXPECT_TRUE(RawButtonDemand::shared().wantsEveryButton()) << "its lines show unmapped buttons too";
     raw.subscribers.begin()->second({QDateTime::currentDateTime(), "dev", 9, 1, 1});
     keys.publish(
         {QStringLiteral("volumeUp"), KeyboardSpecialKeyEvent::Phase::Down, QDateTime::currentDateTime()});
@@ -136,6 +137,7 @@ TEST_F(CenterFixture, CaptureRunsOnlyWhileShownAndSubscribesOnce) {
     view->hide();
     EXPECT_EQ(raw.retains, 0);
     EXPECT_TRUE(raw.subscribers.empty());
+    EXPECT_FALSE(RawButtonDemand::shared().wantsEveryButton());
     view->stopLiveCapture();
     EXPECT_EQ(raw.retains, 0) << "never below zero";
 }
