@@ -11,6 +11,7 @@
 #include "platform/linux/BluezDeviceDirectory.h"
 #include "platform/linux/DBusUserNotifications.h"
 #include "platform/linux/DpmsDisplayPower.h"
+#include "platform/linux/EvdevGlobalInputMonitor.h"
 #include "platform/linux/EvdevInputServices.h"
 #include "platform/linux/LibPulseServer.h"
 #include "platform/linux/LinuxClipboard.h"
@@ -106,7 +107,11 @@ void completeLinuxPlatform(Platform& platform) {
     platform.browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
     platform.accessibility = std::make_unique<AtspiAccessibility>();
     platform.primarySelection = std::make_unique<QtPrimarySelection>();
-    platform.globalInputMonitor = std::make_unique<X11GlobalInputMonitor>();
+    // A Wayland session shows no client other applications' input; the evdev road reads the mice itself.
+    if (chosenInputRoad == InputBackendKind::evdev && X11GlobalInputMonitor::isWaylandSession())
+        platform.globalInputMonitor = std::make_unique<EvdevGlobalInputMonitor>();
+    else
+        platform.globalInputMonitor = std::make_unique<X11GlobalInputMonitor>();
     platform.browserScripting = std::make_unique<UnsupportedBrowserScripting>();
     // The X11 services act as if the server lacked an extension whose library is missing; say why.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
