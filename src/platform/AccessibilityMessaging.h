@@ -81,6 +81,13 @@ public:
     virtual void setFurtherCalls(std::function<std::optional<float>()> nextCall) {
         static_cast<void>(nextCall);
     }
+    // Where the desktop names the application in front only by its id: the process of the application of
+    // that name whose window the accessibility service saw active last; nothing when it cannot tell.
+    // Main thread; answered from what the service already said, without asking it.
+    virtual std::optional<qint32> activeApplicationProcess(const QString& appId) {
+        static_cast<void>(appId);
+        return std::nullopt;
+    }
     // `observer` runs on the main thread whenever isTrusted() may answer otherwise (the accessibility
     // service came or went); a platform that never tells never calls it.
     virtual void observeTrustChanges(std::function<void()> observer) { (void)observer; }

@@ -98,7 +98,12 @@ public:
     QString busAddress() const { return bus_; }
 
     // A window of the test client with that application id.
-    QProcess& startClient(const QString& appId) {
+    QProcess& startClient(const QString& appId, const QProcessEnvironment& extra = {}) {
+        return startProgram(QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), {appId}, extra);
+    }
+    // A Wayland client of this session (and of its bus), `extra` added to its environment; ended with it.
+    QProcess& startProgram(const QString& program, const QStringList& arguments,
+                           const QProcessEnvironment& extra = {}) {
         auto client = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
@@ -107,13 +112,15 @@ public:
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         env.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
+        env.insert(extra);
         client->setProcessEnvironment(env);
         client->setProcessChannelMode(QProcess::ForwardedChannels);
-        client->start(QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), {appId});
+        client->start(program, arguments);
         client->waitForStarted(5000);
         clients_.push_back(std::move(client));
         return *clients_.back();
     }
+    QString clientRuntime() const { return clientRuntime_.path(); }
 
     // Runs swaymsg with `command`; whether it succeeded.
     bool swaymsg(const QString& command) {
@@ -124,12 +131,14 @@ public:
     }
 
     // Whether a window of that application id is in the compositor's tree.
-    bool hasWindowOf(const QString& appId) {
+    bool hasWindowOf(const QString& appId) { return windowCountOf(appId) > 0; }
+    // How many windows of that application id the compositor's tree holds.
+    int windowCountOf(const QString& appId) {
         QProcess process;
         process.start(QStringLiteral("swaymsg"), {QStringLiteral("-s"), ipc_, QStringLiteral("-r"),
                                                   QStringLiteral("-t"), QStringLiteral("get_tree")});
-        if (!process.waitForFinished(5000)) return false;
-        return holdsAppId(QJsonDocument::fromJson(process.readAllStandardOutput()).object(), appId);
+        if (!process.waitForFinished(5000)) return 0;
+        return windowsOf(QJsonDocument::fromJson(process.readAllStandardOutput()).object(), appId);
     }
 
     // The compositor's whole output as a PNG, through grim; whether it was written.
@@ -155,12 +164,12 @@ public:
     }
 
 private:
-    static bool holdsAppId(const QJsonObject& node, const QString& appId) {
-        if (node.value(QStringLiteral("app_id")).toString() == appId) return true;
+    static int windowsOf(const QJsonObject& node, const QString& appId) {
+        int count = node.value(QStringLiteral("app_id")).toString() == appId ? 1 : 0;
         for (const char* key : {"nodes", "floating_nodes"})
             for (const QJsonValue& child : node.value(QLatin1String(key)).toArray())
-                if (holdsAppId(child.toObject(), appId)) return true;
-        return false;
+                count += windowsOf(child.toObject(), appId);
+        return count;
     }
 
     bool startBus(const QStringList& asUser) {

@@ -1,0 +1,165 @@
+#include "platform/linux/AtspiAccessibility.h"
+#include "platform/linux/AtspiActiveApplications.h"
+#include "platform/linux/WlrForeignToplevelSource.h"
+
+#include "Eventually.h"
+#include "HeadlessSway.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+TEST(AtspiActiveApplications, AnAccessibleNameNamesTheDesktopsApplicationIdButForCaseSpacesAndDomain) {
+    struct Case {
+        const char* name;
+        const char* appId;
+        bool same;
+    };
+    const Case cases[] = {
+        {"mousepad", "mousepad", true},
+        {"Mousepad", "org.xfce.mousepad", true},
+        {"Text Editor", "org.gnome.TextEditor", true},
+        {"featherpad", "featherpad.desktop", true},
+        {"kate", "org.kde.kwrite", false},
+        {"mousepad", "org.xfce", false},
+        {"", "mousepad", false},
+        {"mousepad", "", false},
+        {"pad", "mousepad", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            AtspiActiveApplications::namesApplication(QString::fromUtf8(c.name), QString::fromUtf8(c.appId)),
+            c.same)
+            << c.name << " / " << c.appId;
+}
+
+// The accessibility bus of a Sway session, switched on as a screen reader's settings switch it on.
+class AccessibilityBus {
+public:
+    explicit AccessibilityBus(const QString& sessionBus) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path()); // its socket goes there
+        env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+        env.remove(QStringLiteral("DISPLAY"));
+        launcher_.setProcessEnvironment(env);
+        launcher_.setProcessChannelMode(QProcess::ForwardedChannels);
+        launcher_.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                        {QStringLiteral("--launch-immediately")});
+        session_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(sessionBus, name_));
+        if (!QTest::qWaitFor(
+                [&] { return session_->interface()->isServiceRegistered("org.a11y.Bus").value(); }, 10000)) {
+            problem_ = QStringLiteral("the accessibility bus launcher never came");
+            return;
+        }
+        QDBusMessage enable = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
+                                                             "org.freedesktop.DBus.Properties", "Set");
+        enable << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
+               << QVariant::fromValue(QDBusVariant(true));
+        if (session_->call(enable, QDBus::Block, 5000).type() != QDBusMessage::ReplyMessage)
+            problem_ = QStringLiteral("the accessibility bus could not be switched on");
+    }
+    ~AccessibilityBus() {
+        session_.reset();
+        QDBusConnection::disconnectFromBus(name_);
+        launcher_.terminate();
+        if (!launcher_.waitForFinished(5000)) {
+            ADD_FAILURE() << "the accessibility bus launcher did not end on SIGTERM";
+            launcher_.kill();
+            launcher_.waitForFinished(3000);
+        }
+    }
+    bool ok() const { return problem_.isEmpty(); }
+    QString problem() const { return problem_; }
+    QDBusConnection session() const { return *session_; }
+
+private:
+    QTemporaryDir runtime_;
+    QProcess launcher_;
+    QString name_ = QStringLiteral("atspi-active-test-session");
+    std::unique_ptr<QDBusConnection> session_;
+    QString problem_;
+};
+
+// What an accessible application's environment says: the bridge on, GTK without a settings daemon.
+QProcessEnvironment accessibleClient(const QString& home) {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("GNOME_ACCESSIBILITY"), QStringLiteral("1"));
+    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("0"));
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    env.insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    return env;
+}
+
+// A virtual keyboard comes, presses Shift and goes: the focused window gets the keyboard focus.
+bool pressShift(HeadlessSway& sway) {
+    QProcess wtype;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), sway.waylandSocket());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), sway.clientRuntime());
+    wtype.setProcessEnvironment(env);
+    wtype.start(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
+    return wtype.waitForFinished(10000) && wtype.exitStatus() == QProcess::NormalExit &&
+           wtype.exitCode() == 0;
+}
+
+// In a real Sway session, where the toplevel list names no process: the application in front is found
+// on the accessibility bus by the id the desktop gives, and of two instances the one whose window the
+// bus saw activated last.
+TEST(AtspiActiveApplications, InSwayTheApplicationInFrontIsFoundOnTheAccessibilityBusByItsId) {
+    HeadlessSway sway;
+    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+    AccessibilityBus bus(sway.busAddress());
+    ASSERT_TRUE(bus.ok()) << bus.problem().toStdString();
+    QTemporaryDir home;
+    auto source = WlrForeignToplevelSource::connect(sway.waylandSocket().toLocal8Bit());
+    ASSERT_TRUE(source);
+    AtspiAccessibility accessibility(bus.session());
+    ASSERT_TRUE(accessibility.isTrusted());
+
+    QProcess& first = sway.startProgram(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")},
+                                        accessibleClient(home.path()));
+    EVENTUALLY(source->current() && !source->current()->appId.isEmpty());
+    const QString appId = source->current()->appId;
+    EXPECT_EQ(source->current()->pid, 0);
+    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(first.processId()));
+
+    // A second instance: which of the two is in front only their windows' activation can tell, and
+    // a headless session has no keyboard to focus them until one comes.
+    QProcess& second = sway.startProgram(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")},
+                                         accessibleClient(home.path()));
+    EVENTUALLY(sway.windowCountOf(appId) == 2);
+    // Once the bus knows both, it cannot tell which: nothing, rather than a guess.
+    EVENTUALLY(accessibility.activeApplicationProcess(appId) == std::nullopt);
+    ASSERT_TRUE(pressShift(sway));
+    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(second.processId()));
+    ASSERT_TRUE(sway.swaymsg(QStringLiteral("[pid=%1] focus").arg(first.processId())));
+    ASSERT_TRUE(pressShift(sway));
+    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(first.processId()));
+    ASSERT_TRUE(sway.swaymsg(QStringLiteral("[pid=%1] focus").arg(second.processId())));
+    ASSERT_TRUE(pressShift(sway));
+    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(second.processId()));
+    EXPECT_EQ(accessibility.activeApplicationProcess(QStringLiteral("featherpad")), std::nullopt)
+        << "an application not on the bus was found";
+
+    // An instance that quits is forgotten: the other one is the application of that id.
+    second.terminate();
+    ASSERT_TRUE(second.waitForFinished(5000));
+    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(first.processId()));
+}
+
+} // namespace
