@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLocal8Bit(argv[1]));
-    QGuiApplication::setApplicationName(QString::fromLocal8Bit(argv[1])); // its accessible name
     Window window;
     window.resize(200, 150);
     window.show();
