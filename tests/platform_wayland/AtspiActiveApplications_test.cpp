@@ -1,7 +1,9 @@
+#include "assistant/QyroSelectionService.h"
 #include "platform/linux/AtspiAccessibility.h"
 #include "platform/linux/AtspiActiveApplications.h"
 #include "platform/linux/WlrForeignToplevelSource.h"
 
+#include "../assistant/AssistantTestSupport.h"
 #include "Eventually.h"
 #include "HeadlessSway.h"
 
@@ -105,16 +107,21 @@ QProcessEnvironment accessibleClient(const QString& home) {
     return env;
 }
 
-// A virtual keyboard comes, presses Shift and goes: the focused window gets the keyboard focus.
-bool pressShift(HeadlessSway& sway) {
+// A virtual keyboard comes, types (wtype's arguments) and goes; the focused window gets the keys.
+bool type(HeadlessSway& sway, const QStringList& arguments) {
     QProcess wtype;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), sway.waylandSocket());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), sway.clientRuntime());
     wtype.setProcessEnvironment(env);
-    wtype.start(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
+    wtype.start(QStringLiteral("wtype"), arguments);
     return wtype.waitForFinished(10000) && wtype.exitStatus() == QProcess::NormalExit &&
            wtype.exitCode() == 0;
+}
+
+// Shift alone: the focused window gets the keyboard focus.
+bool pressShift(HeadlessSway& sway) {
+    return type(sway, {QStringLiteral("-k"), QStringLiteral("Shift_L")});
 }
 
 // In a real Sway session, where the toplevel list names no process: the application in front is found
@@ -160,6 +167,82 @@ TEST(AtspiActiveApplications, InSwayTheApplicationInFrontIsFoundOnTheAccessibili
     second.terminate();
     ASSERT_TRUE(second.waitForFinished(5000));
     EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(first.processId()));
+}
+
+// The capture that gave up in a Wayland Sway session for want of a process id: with the process the
+// bus names, the editor's selection is read.
+TEST(AtspiActiveApplications, InSwayASelectionInANativeEditorIsCapturedThoughTheDesktopNamesNoProcess) {
+    HeadlessSway sway;
+    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+    AccessibilityBus bus(sway.busAddress());
+    ASSERT_TRUE(bus.ok()) << bus.problem().toStdString();
+    QTemporaryDir home;
+    auto source = WlrForeignToplevelSource::connect(sway.waylandSocket().toLocal8Bit());
+    ASSERT_TRUE(source);
+    AtspiAccessibility accessibility(bus.session());
+    ASSERT_TRUE(accessibility.isTrusted());
+    QProcess& editor = sway.startProgram(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")},
+                                         accessibleClient(home.path()));
+    EVENTUALLY(source->current() && !source->current()->appId.isEmpty());
+    const QString appId = source->current()->appId;
+    // The keyboard stays while the test reads: without one, no window of the session is active.
+    QProcess keyboard;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), sway.waylandSocket());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), sway.clientRuntime());
+    keyboard.setProcessEnvironment(env);
+    keyboard.start(QStringLiteral("wtype"),
+                   {QStringLiteral("the quick brown fox"), QStringLiteral("-s"), QStringLiteral("60000")});
+    ASSERT_TRUE(keyboard.waitForStarted(5000));
+    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(editor.processId()));
+
+    // "brown fox" selected through accessibility, in the text the editor shows.
+    accessibility.setTimeout({}, 2.0f);
+    const AccessibilityElement app = accessibility.applicationElement(qint32(editor.processId()));
+    std::optional<AccessibilityElement> field;
+    QString text;
+    EVENTUALLY([&] {
+        const auto focused = accessibility.attribute(app, QStringLiteral("AXFocusedUIElement"));
+        const auto* element = focused.value ? std::get_if<AccessibilityElement>(&*focused.value) : nullptr;
+        if (!element) return false;
+        field = *element;
+        const auto value = accessibility.attribute(*field, QStringLiteral("AXValue"));
+        const auto* shown = value.value ? std::get_if<QString>(&*value.value) : nullptr;
+        text = shown ? *shown : QString();
+        return text.contains(QLatin1String("brown fox"));
+    }());
+    const QString fieldService = field->address.section(QLatin1Char('|'), 0, 0);
+    const QString fieldPath = field->address.section(QLatin1Char('|'), 1);
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
+    const QString address = bus.session().call(ask, QDBus::Block, 5000).arguments().value(0).toString();
+    {
+        QDBusConnection a11y =
+            QDBusConnection::connectToBus(address, QStringLiteral("atspi-active-test-a11y"));
+        QDBusMessage select = QDBusMessage::createMethodCall(
+            fieldService, fieldPath, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("AddSelection"));
+        const int start = int(text.indexOf(QLatin1String("brown fox")));
+        select << start << start + 9;
+        const QDBusMessage selected = a11y.call(select, QDBus::Block, 5000);
+        ASSERT_EQ(selected.type(), QDBusMessage::ReplyMessage) << selected.errorMessage().toStdString();
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("atspi-active-test-a11y"));
+
+    QyroSelectionService service(
+        accessibility, [] { return 0.0; }, qint32(QCoreApplication::applicationPid()));
+    const QyroSelectionApplication application{*accessibility.activeApplicationProcess(appId), appId,
+                                               std::nullopt};
+    QString captured;
+    // A capture may come before the editor answers the selection's change: asked again until it does.
+    EVENTUALLY([&] {
+        const auto result = velmora::test::await(service.capture(application, QPointF(), {}));
+        const auto* snapshot = result.value ? std::get_if<QyroSelectionSnapshot>(&*result.value) : nullptr;
+        captured = snapshot ? snapshot->text : QString();
+        return captured == QLatin1String("brown fox");
+    }());
+    EXPECT_EQ(captured, QStringLiteral("brown fox"));
+    keyboard.terminate();
+    EXPECT_TRUE(keyboard.waitForFinished(5000));
 }
 
 } // namespace
