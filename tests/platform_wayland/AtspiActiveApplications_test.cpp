@@ -107,106 +107,117 @@ QProcessEnvironment accessibleClient(const QString& home) {
     return env;
 }
 
-// A virtual keyboard comes, types (wtype's arguments) and goes; the focused window gets the keys.
-bool type(HeadlessSway& sway, const QStringList& arguments) {
-    QProcess wtype;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("WAYLAND_DISPLAY"), sway.waylandSocket());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), sway.clientRuntime());
-    wtype.setProcessEnvironment(env);
-    wtype.start(QStringLiteral("wtype"), arguments);
-    return wtype.waitForFinished(10000) && wtype.exitStatus() == QProcess::NormalExit &&
-           wtype.exitCode() == 0;
-}
+// A virtual keyboard of the session while it lives (a headless Sway has none, so no window would get
+// the keyboard focus): wtype types `text`, then waits; ended with the test.
+class VirtualKeyboard {
+public:
+    VirtualKeyboard(HeadlessSway& sway, const QString& text = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), sway.waylandSocket());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), sway.clientRuntime());
+        wtype_.setProcessEnvironment(env);
+        QStringList arguments;
+        if (!text.isEmpty()) arguments << text;
+        wtype_.start(QStringLiteral("wtype"), arguments << QStringLiteral("-s") << QStringLiteral("120000"));
+        started_ = wtype_.waitForStarted(5000);
+    }
+    ~VirtualKeyboard() {
+        wtype_.terminate();
+        if (!wtype_.waitForFinished(5000)) {
+            ADD_FAILURE() << "wtype did not end on SIGTERM";
+            wtype_.kill();
+            wtype_.waitForFinished(3000);
+        }
+    }
+    bool started() const { return started_; }
 
-// Shift alone: the focused window gets the keyboard focus.
-bool pressShift(HeadlessSway& sway) {
-    return type(sway, {QStringLiteral("-k"), QStringLiteral("Shift_L")});
-}
+private:
+    QProcess wtype_;
+    bool started_ = false;
+};
+
+// A Sway session with its accessibility bus on, its toplevel list and the program's accessibility reader.
+class SwayAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+        bus = std::make_unique<AccessibilityBus>(sway.busAddress());
+        ASSERT_TRUE(bus->ok()) << bus->problem().toStdString();
+        source = WlrForeignToplevelSource::connect(sway.waylandSocket().toLocal8Bit());
+        ASSERT_TRUE(source);
+        accessibility = std::make_unique<AtspiAccessibility>(bus->session());
+        ASSERT_TRUE(accessibility->isTrusted());
+    }
+    QProcess& startEditor() {
+        return sway.startProgram(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")},
+                                 accessibleClient(home.path()));
+    }
+    std::optional<qint32> processOf(const QString& appId) {
+        return accessibility->activeApplicationProcess(appId);
+    }
+
+    HeadlessSway sway;
+    std::unique_ptr<AccessibilityBus> bus;
+    QTemporaryDir home;
+    std::unique_ptr<WlrForeignToplevelSource> source;
+    std::unique_ptr<AtspiAccessibility> accessibility;
+};
 
 // In a real Sway session, where the toplevel list names no process: the application in front is found
 // on the accessibility bus by the id the desktop gives, and of two instances the one whose window the
 // bus saw activated last.
-TEST(AtspiActiveApplications, InSwayTheApplicationInFrontIsFoundOnTheAccessibilityBusByItsId) {
-    HeadlessSway sway;
-    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
-    AccessibilityBus bus(sway.busAddress());
-    ASSERT_TRUE(bus.ok()) << bus.problem().toStdString();
-    QTemporaryDir home;
-    auto source = WlrForeignToplevelSource::connect(sway.waylandSocket().toLocal8Bit());
-    ASSERT_TRUE(source);
-    AtspiAccessibility accessibility(bus.session());
-    ASSERT_TRUE(accessibility.isTrusted());
+TEST_F(SwayAccessibility, TheApplicationInFrontIsFoundOnTheAccessibilityBusByItsId) {
 
-    QProcess& first = sway.startProgram(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")},
-                                        accessibleClient(home.path()));
+    QProcess& first = startEditor();
     EVENTUALLY(source->current() && !source->current()->appId.isEmpty());
     const QString appId = source->current()->appId;
     EXPECT_EQ(source->current()->pid, 0);
-    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(first.processId()));
+    EVENTUALLY(processOf(appId) == qint32(first.processId()));
 
     // A second instance: which of the two is in front only their windows' activation can tell, and
-    // a headless session has no keyboard to focus them until one comes.
-    QProcess& second = sway.startProgram(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")},
-                                         accessibleClient(home.path()));
+    // without a keyboard no window is activated.
+    QProcess& second = startEditor();
     EVENTUALLY(sway.windowCountOf(appId) == 2);
     // Once the bus knows both, it cannot tell which: nothing, rather than a guess.
-    EVENTUALLY(accessibility.activeApplicationProcess(appId) == std::nullopt);
-    ASSERT_TRUE(pressShift(sway));
-    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(second.processId()));
+    EVENTUALLY(processOf(appId) == std::nullopt);
+    VirtualKeyboard keyboard(sway);
+    ASSERT_TRUE(keyboard.started());
+    EVENTUALLY(processOf(appId) == qint32(second.processId()));
     ASSERT_TRUE(sway.swaymsg(QStringLiteral("[pid=%1] focus").arg(first.processId())));
-    ASSERT_TRUE(pressShift(sway));
-    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(first.processId()));
+    EVENTUALLY(processOf(appId) == qint32(first.processId()));
     ASSERT_TRUE(sway.swaymsg(QStringLiteral("[pid=%1] focus").arg(second.processId())));
-    ASSERT_TRUE(pressShift(sway));
-    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(second.processId()));
-    EXPECT_EQ(accessibility.activeApplicationProcess(QStringLiteral("featherpad")), std::nullopt)
+    EVENTUALLY(processOf(appId) == qint32(second.processId()));
+    EXPECT_EQ(processOf(QStringLiteral("featherpad")), std::nullopt)
         << "an application not on the bus was found";
 
     // An instance that quits is forgotten: the other one is the application of that id.
     second.terminate();
     ASSERT_TRUE(second.waitForFinished(5000));
-    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(first.processId()));
+    EVENTUALLY(processOf(appId) == qint32(first.processId()));
 }
 
 // The capture that gave up in a Wayland Sway session for want of a process id: with the process the
 // bus names, the editor's selection is read.
-TEST(AtspiActiveApplications, InSwayASelectionInANativeEditorIsCapturedThoughTheDesktopNamesNoProcess) {
-    HeadlessSway sway;
-    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
-    AccessibilityBus bus(sway.busAddress());
-    ASSERT_TRUE(bus.ok()) << bus.problem().toStdString();
-    QTemporaryDir home;
-    auto source = WlrForeignToplevelSource::connect(sway.waylandSocket().toLocal8Bit());
-    ASSERT_TRUE(source);
-    AtspiAccessibility accessibility(bus.session());
-    ASSERT_TRUE(accessibility.isTrusted());
-    QProcess& editor = sway.startProgram(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")},
-                                         accessibleClient(home.path()));
+TEST_F(SwayAccessibility, ASelectionInANativeEditorIsCapturedThoughTheDesktopNamesNoProcess) {
+    QProcess& editor = startEditor();
     EVENTUALLY(source->current() && !source->current()->appId.isEmpty());
     const QString appId = source->current()->appId;
     // The keyboard stays while the test reads: without one, no window of the session is active.
-    QProcess keyboard;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("WAYLAND_DISPLAY"), sway.waylandSocket());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), sway.clientRuntime());
-    keyboard.setProcessEnvironment(env);
-    keyboard.start(QStringLiteral("wtype"),
-                   {QStringLiteral("the quick brown fox"), QStringLiteral("-s"), QStringLiteral("60000")});
-    ASSERT_TRUE(keyboard.waitForStarted(5000));
-    EVENTUALLY(accessibility.activeApplicationProcess(appId) == qint32(editor.processId()));
+    VirtualKeyboard keyboard(sway, QStringLiteral("the quick brown fox"));
+    ASSERT_TRUE(keyboard.started());
+    EVENTUALLY(processOf(appId) == qint32(editor.processId()));
 
     // "brown fox" selected through accessibility, in the text the editor shows.
-    accessibility.setTimeout({}, 2.0f);
-    const AccessibilityElement app = accessibility.applicationElement(qint32(editor.processId()));
+    accessibility->setTimeout({}, 2.0f);
+    const AccessibilityElement app = accessibility->applicationElement(qint32(editor.processId()));
     std::optional<AccessibilityElement> field;
     QString text;
     EVENTUALLY([&] {
-        const auto focused = accessibility.attribute(app, QStringLiteral("AXFocusedUIElement"));
+        const auto focused = accessibility->attribute(app, QStringLiteral("AXFocusedUIElement"));
         const auto* element = focused.value ? std::get_if<AccessibilityElement>(&*focused.value) : nullptr;
         if (!element) return false;
         field = *element;
-        const auto value = accessibility.attribute(*field, QStringLiteral("AXValue"));
+        const auto value = accessibility->attribute(*field, QStringLiteral("AXValue"));
         const auto* shown = value.value ? std::get_if<QString>(&*value.value) : nullptr;
         text = shown ? *shown : QString();
         return text.contains(QLatin1String("brown fox"));
@@ -215,7 +226,7 @@ TEST(AtspiActiveApplications, InSwayASelectionInANativeEditorIsCapturedThoughThe
     const QString fieldPath = field->address.section(QLatin1Char('|'), 1);
     QDBusMessage ask =
         QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
-    const QString address = bus.session().call(ask, QDBus::Block, 5000).arguments().value(0).toString();
+    const QString address = bus->session().call(ask, QDBus::Block, 5000).arguments().value(0).toString();
     {
         QDBusConnection a11y =
             QDBusConnection::connectToBus(address, QStringLiteral("atspi-active-test-a11y"));
@@ -229,9 +240,8 @@ TEST(AtspiActiveApplications, InSwayASelectionInANativeEditorIsCapturedThoughThe
     QDBusConnection::disconnectFromBus(QStringLiteral("atspi-active-test-a11y"));
 
     QyroSelectionService service(
-        accessibility, [] { return 0.0; }, qint32(QCoreApplication::applicationPid()));
-    const QyroSelectionApplication application{*accessibility.activeApplicationProcess(appId), appId,
-                                               std::nullopt};
+        *accessibility, [] { return 0.0; }, qint32(QCoreApplication::applicationPid()));
+    const QyroSelectionApplication application{*processOf(appId), appId, std::nullopt};
     QString captured;
     // A capture may come before the editor answers the selection's change: asked again until it does.
     EVENTUALLY([&] {
@@ -241,8 +251,6 @@ TEST(AtspiActiveApplications, InSwayASelectionInANativeEditorIsCapturedThoughThe
         return captured == QLatin1String("brown fox");
     }());
     EXPECT_EQ(captured, QStringLiteral("brown fox"));
-    keyboard.terminate();
-    EXPECT_TRUE(keyboard.waitForFinished(5000));
 }
 
 } // namespace
