@@ -161,6 +161,8 @@ void AtspiActiveApplications::learn(const QString& service) {
                 if (const auto value = checkedDBusReply(pidWatcher->reply(), "u",
                                                         QStringLiteral("accessibility bus process id")))
                     applications_[service].pid = qint32(value->toUInt());
+                else
+                    applications_[service].asked = false; // asked again at its next activation
             });
     QDBusMessage name = QDBusMessage::createMethodCall(
         service, atspi::rootPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
@@ -172,9 +174,13 @@ void AtspiActiveApplications::learn(const QString& service) {
                 if (generation != generation_ || !applications_.contains(service)) return;
                 const auto value =
                     checkedDBusReply(nameWatcher->reply(), "v", QStringLiteral("AT-SPI application name"));
-                if (!value) return;
-                const auto text = checkedDBusValue(*value, "s", QStringLiteral("AT-SPI application name"));
-                if (text) applications_[service].name = text->toString();
+                const auto text =
+                    value ? checkedDBusValue(*value, "s", QStringLiteral("AT-SPI application name"))
+                          : std::nullopt;
+                if (text)
+                    applications_[service].name = text->toString();
+                else
+                    applications_[service].asked = false; // a busy application: asked again when it acts
             });
 }
 
