@@ -44,7 +44,8 @@ std::optional<QyroSelectionApplication> frontmostOf(Workspace* workspace) {
     const std::optional<QString> bundleID = workspace->frontmostBundleID();
     if (AccessibilityMessaging* accessibility = Platform::current().accessibility.get();
         processID <= 0 && bundleID && accessibility)
-        processID = accessibility->activeApplicationProcess(*bundleID).value_or(0);
+        processID =
+            accessibility->activeApplicationProcess(*bundleID, workspace->frontmostWindowTitle()).value_or(0);
     return QyroSelectionApplication{processID, bundleID, std::nullopt};
 }
 

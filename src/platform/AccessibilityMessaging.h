@@ -81,11 +81,13 @@ public:
     virtual void setFurtherCalls(std::function<std::optional<float>()> nextCall) {
         static_cast<void>(nextCall);
     }
-    // Where the desktop names the application in front only by its id: the process of the application of
-    // that name whose window the accessibility service saw active last; nothing when it cannot tell.
-    // Main thread; answered from what the service already said, without asking it.
-    virtual std::optional<qint32> activeApplicationProcess(const QString& appId) {
+    // Where the desktop names the application in front only by its id (and the title of its window,
+    // where known): the process of the application of that name, or whose window of that title, the
+    // accessibility service saw active last; nothing when it cannot tell. Main thread; answered from
+    // what the service already said, without asking it.
+    virtual std::optional<qint32> activeApplicationProcess(const QString& appId, const QString& windowTitle) {
         static_cast<void>(appId);
+        static_cast<void>(windowTitle);
         return std::nullopt;
     }
     // `observer` runs on the main thread whenever isTrusted() may answer otherwise (the accessibility

@@ -154,7 +154,7 @@ protected:
                                  accessibleClient(home.path()));
     }
     std::optional<qint32> processOf(const QString& appId) {
-        return accessibility->activeApplicationProcess(appId);
+        return accessibility->activeApplicationProcess(appId, QString());
     }
 
     HeadlessSway sway;
@@ -190,6 +190,16 @@ TEST_F(SwayAccessibility, TheApplicationInFrontIsFoundOnTheAccessibilityBusByIts
     EVENTUALLY(processOf(appId) == qint32(second.processId()));
     EXPECT_EQ(processOf(QStringLiteral("featherpad")), std::nullopt)
         << "an application not on the bus was found";
+
+    // An application whose accessible name is not its id is found by its window's title, as the
+    // toplevel list gives it; a title no window of the bus has finds nothing.
+    const QString title = source->currentTitle();
+    EXPECT_FALSE(title.isEmpty()) << "the toplevel list gave no title";
+    const QString renamed = QStringLiteral("org.example.Renamed");
+    EVENTUALLY(accessibility->activeApplicationProcess(renamed, title) == qint32(second.processId()));
+    EXPECT_EQ(accessibility->activeApplicationProcess(renamed, QStringLiteral("Another Window")),
+              std::nullopt);
+    EXPECT_EQ(accessibility->activeApplicationProcess(renamed, QString()), std::nullopt);
 
     // An instance that quits is forgotten: the other one is the application of that id.
     second.terminate();

@@ -201,9 +201,10 @@ AccessibilityElement AtspiAccessibility::applicationElement(qint32 processID) {
     return {processID, QString()};
 }
 
-std::optional<qint32> AtspiAccessibility::activeApplicationProcess(const QString& appId) {
+std::optional<qint32> AtspiAccessibility::activeApplicationProcess(const QString& appId,
+                                                                   const QString& windowTitle) {
     connection(); // a bus come since is followed from now on
-    return active_->processOf(appId);
+    return active_->processOf(appId, windowTitle);
 }
 
 AccessibilityError AtspiAccessibility::setTimeout(const AccessibilityElement&, float seconds) {

@@ -49,7 +49,7 @@ public:
     static constexpr std::size_t maxChildrenRead = 256;
 
     void observeTrustChanges(std::function<void()> observer) override;
-    std::optional<qint32> activeApplicationProcess(const QString& appId) override;
+    std::optional<qint32> activeApplicationProcess(const QString& appId, const QString& windowTitle) override;
 
     // "bus-name|/object/path" <-> element parts.
     static QString address(const QString& service, const QString& path);

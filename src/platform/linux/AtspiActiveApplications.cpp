@@ -91,12 +91,14 @@ void AtspiActiveApplications::follow(const QDBusConnection& bus) {
     });
 }
 
-std::optional<qint32> AtspiActiveApplications::processOf(const QString& appId) const {
+std::optional<qint32> AtspiActiveApplications::processOf(const QString& appId,
+                                                         const QString& windowTitle) const {
     const Application* latest = nullptr;
     int neverActive = 0;
     const Application* onlyNeverActive = nullptr;
     for (const Application& application : applications_) {
-        if (application.pid <= 0 || !namesApplication(application.name, appId)) continue;
+        const bool titled = !windowTitle.isEmpty() && application.windowTitle == windowTitle;
+        if (application.pid <= 0 || (!namesApplication(application.name, appId) && !titled)) continue;
         if (application.activeSeen) {
             if (!latest || application.activeSeen > latest->activeSeen) latest = &application;
         } else {
@@ -110,6 +112,8 @@ std::optional<qint32> AtspiActiveApplications::processOf(const QString& appId) c
 }
 
 void AtspiActiveApplications::atspiEvent(const QDBusMessage& message) {
+    // The element that became active is a window; one that took the focus lies somewhere inside one.
+    bool window = message.interface() == QLatin1String("org.a11y.atspi.Event.Window");
     if (message.interface() == QLatin1String("org.a11y.atspi.Event.Object")) {
         // StateChanged(detail, detail1, ...): only a state gained, and only the active or focused one.
         const QVariantList args = message.arguments();
@@ -118,13 +122,14 @@ void AtspiActiveApplications::atspiEvent(const QDBusMessage& message) {
         if ((detail != QLatin1String("active") && detail != QLatin1String("focused")) ||
             args.at(1).toInt() != 1)
             return;
+        window = detail == QLatin1String("active");
     }
     if (message.interface() == QLatin1String("org.a11y.atspi.Event.Window") &&
         message.member() != QLatin1String("Activate"))
         return;
     const QString service = message.service();
     if (!service.startsWith(QLatin1Char(':'))) return; // the bus stamps each signal with its sender's name
-    activated(service);
+    activated(service, window ? message.path() : QString());
 }
 
 void AtspiActiveApplications::applicationAdded(const QDBusMessage& message) {
@@ -139,9 +144,28 @@ void AtspiActiveApplications::ownerChanged(const QString& name, const QString&, 
     if (newOwner.isEmpty()) applications_.remove(name);
 }
 
-void AtspiActiveApplications::activated(const QString& service) {
+void AtspiActiveApplications::activated(const QString& service, const QString& window) {
     applications_[service].activeSeen = ++events_;
     learn(service);
+    if (window.isEmpty() || !isValidDBusObjectPath(window)) return;
+    applications_[service].windowSeen = events_;
+    QDBusMessage name = QDBusMessage::createMethodCall(
+        service, window, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    name << atspi::accessibleInterface << QStringLiteral("Name");
+    auto* watcher = new QDBusPendingCallWatcher(bus_->asyncCall(name), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, watcher, service, generation = generation_, seen = events_] {
+                watcher->deleteLater();
+                const auto found = applications_.find(service);
+                // Only the latest window's: an answer overtaken by another activation is stale.
+                if (generation != generation_ || found == applications_.end() || found->windowSeen != seen)
+                    return;
+                const auto value =
+                    checkedDBusReply(watcher->reply(), "v", QStringLiteral("AT-SPI window name"));
+                const auto text = value ? checkedDBusValue(*value, "s", QStringLiteral("AT-SPI window name"))
+                                        : std::nullopt;
+                found->windowTitle = text ? text->toString() : QString();
+            });
 }
 
 void AtspiActiveApplications::learn(const QString& service) {

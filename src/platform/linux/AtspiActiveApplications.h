@@ -23,9 +23,10 @@ public:
     // Follows this bus from now on, forgetting what another bus said; asks its registry for the events
     // (toolkits send only those somebody listens to) and for the applications already there.
     void follow(const QDBusConnection& bus);
-    // The process of the application named `appId` whose window the bus saw active last (of those
-    // never seen active, the only one); nothing when none, or several never seen active, is so named.
-    std::optional<qint32> processOf(const QString& appId) const;
+    // The process of the application named `appId`, or whose window of that title became active, that
+    // the bus saw active last (of those never seen active, the only one); nothing when none, or several
+    // never seen active, is so named.
+    std::optional<qint32> processOf(const QString& appId, const QString& windowTitle = {}) const;
 
     // Whether an accessible application's name is the application `appId` of the desktop: equal but
     // for case, spaces and a reverse-domain prefix ("Text Editor" is org.gnome.TextEditor).
@@ -40,10 +41,12 @@ private:
     struct Application {
         qint32 pid = 0;
         QString name;
+        QString windowTitle;          // of its window seen active last
+        std::uint64_t windowSeen = 0; // when that window became active
         std::uint64_t activeSeen = 0; // 0: never seen active since followed
         bool asked = false;
     };
-    void activated(const QString& service);
+    void activated(const QString& service, const QString& window);
     void learn(const QString& service);
 
     std::optional<QDBusConnection> bus_;
