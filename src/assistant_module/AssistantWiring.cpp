@@ -39,10 +39,16 @@ namespace {
 
 std::optional<QyroSelectionApplication> frontmostOf(Workspace* workspace) {
     if (!workspace) return std::nullopt;
-    // Where the desktop doesn't tell (Wayland), the application is unknown but still worth a look
+    // Where the desktop names no process (the wlroots toplevel list), the accessibility bus may know
+    // which of its applications that is; else the application is unknown but still worth a look
     // through accessibility and the primary selection.
-    return QyroSelectionApplication{static_cast<qint32>(workspace->frontmostProcessID()),
-                                    workspace->frontmostBundleID(), std::nullopt};
+    auto processID = static_cast<qint32>(workspace->frontmostProcessID());
+    const std::optional<QString> bundleID = workspace->frontmostBundleID();
+    if (AccessibilityMessaging* accessibility = Platform::current().accessibility.get();
+        processID <= 0 && bundleID && accessibility)
+        processID =
+            accessibility->activeApplicationProcess(*bundleID, workspace->frontmostWindowTitle()).value_or(0);
+    return QyroSelectionApplication{processID, bundleID, std::nullopt};
 }
 
 class DesktopSelectionWorkspace final : public QyroSelectionWorkspace {

@@ -110,6 +110,15 @@ public:
         (void)element, (void)range, (void)expected, (void)text;
         return AccessibilityTextEdit::notEditable;
     }
+    // Where the desktop names the application in front only by its id (and the title of its window,
+    // where known): the process of the application of that name, or whose window of that title, the
+    // accessibility service saw active last; nothing when it cannot tell. Main thread; answered from
+    // what the service already said, without asking it.
+    virtual std::optional<qint32> activeApplicationProcess(const QString& appId, const QString& windowTitle) {
+        static_cast<void>(appId);
+        static_cast<void>(windowTitle);
+        return std::nullopt;
+    }
     // `observer` runs on the main thread whenever isTrusted() may answer otherwise (the accessibility
     // service came or went); a platform that never tells never calls it.
     virtual void observeTrustChanges(std::function<void()> observer) { (void)observer; }

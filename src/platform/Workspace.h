@@ -25,6 +25,8 @@ public:
     virtual std::optional<QString> frontmostBundleID() = 0;
     // Process of the frontmost application's window; 0 when unknown.
     virtual std::int64_t frontmostProcessID() { return 0; }
+    // The title of the window in front, where the desktop gives it; empty otherwise.
+    virtual QString frontmostWindowTitle() { return {}; }
     // Calls `observer` on the main thread each time the frontmost application changes. A desktop
     // that gives no activation notices never calls it.
     virtual void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) {

@@ -98,13 +98,21 @@ public:
     QString busAddress() const { return bus_; }
 
     // A window of the test client with that application id (and title, where given).
-    QProcess& startClient(const QString& appId, const QString& title = {}) {
-        auto client = std::make_unique<QProcess>();
-        client->setProcessEnvironment(clientEnvironment());
-        client->setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcess& startClient(const QString& appId, const QString& title = {},
+                          const QProcessEnvironment& extra = {}) {
         QStringList arguments{appId};
         if (!title.isEmpty()) arguments << title;
-        client->start(QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), arguments);
+        return startProgram(QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), arguments, extra);
+    }
+    // A Wayland client of this session (and of its bus), `extra` added to its environment; ended with it.
+    QProcess& startProgram(const QString& program, const QStringList& arguments,
+                           const QProcessEnvironment& extra = {}) {
+        auto client = std::make_unique<QProcess>();
+        QProcessEnvironment env = clientEnvironment();
+        env.insert(extra);
+        client->setProcessEnvironment(env);
+        client->setProcessChannelMode(QProcess::ForwardedChannels);
+        client->start(program, arguments);
         client->waitForStarted(5000);
         clients_.push_back(std::move(client));
         return *clients_.back();
@@ -121,6 +129,7 @@ public:
         env.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
         return env;
     }
+    QString clientRuntime() const { return clientRuntime_.path(); }
 
     // Runs swaymsg with `command`; whether it succeeded.
     bool swaymsg(const QString& command) {
@@ -140,12 +149,14 @@ public:
     }
 
     // Whether a window of that application id is in the compositor's tree.
-    bool hasWindowOf(const QString& appId) {
+    bool hasWindowOf(const QString& appId) { return windowCountOf(appId) > 0; }
+    // How many windows of that application id the compositor's tree holds.
+    int windowCountOf(const QString& appId) {
         QProcess process;
         process.start(QStringLiteral("swaymsg"), {QStringLiteral("-s"), ipc_, QStringLiteral("-r"),
                                                   QStringLiteral("-t"), QStringLiteral("get_tree")});
-        if (!process.waitForFinished(5000)) return false;
-        return holdsAppId(QJsonDocument::fromJson(process.readAllStandardOutput()).object(), appId);
+        if (!process.waitForFinished(5000)) return 0;
+        return windowsOf(QJsonDocument::fromJson(process.readAllStandardOutput()).object(), appId);
     }
 
     // The compositor's whole output as a PNG, through grim; whether it was written.
@@ -171,12 +182,12 @@ public:
     }
 
 private:
-    static bool holdsAppId(const QJsonObject& node, const QString& appId) {
-        if (node.value(QStringLiteral("app_id")).toString() == appId) return true;
+    static int windowsOf(const QJsonObject& node, const QString& appId) {
+        int count = node.value(QStringLiteral("app_id")).toString() == appId ? 1 : 0;
         for (const char* key : {"nodes", "floating_nodes"})
             for (const QJsonValue& child : node.value(QLatin1String(key)).toArray())
-                if (holdsAppId(child.toObject(), appId)) return true;
-        return false;
+                count += windowsOf(child.toObject(), appId);
+        return count;
     }
 
     bool startBus(const QStringList& asUser) {

@@ -21,6 +21,7 @@ namespace {
 
 using atspi::accessibleInterface;
 using atspi::nullPath;
+using atspi::objectReference;
 using atspi::registryService;
 using atspi::rootPath;
 using atspi::stateActive;
@@ -54,21 +55,6 @@ AccessibilityError errorOf(const QDBusMessage& reply) {
     if (name == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))
         return AccessibilityError::apiDisabled;
     return AccessibilityError::failure;
-}
-
-// An AT-SPI object reference "(so)".
-std::optional<std::pair<QString, QString>> objectReference(const QVariant& value, const QString& what) {
-    const auto checked = checkedDBusValue(value, "(so)", what);
-    if (!checked) return std::nullopt;
-    const QDBusArgument argument = checked->value<QDBusArgument>();
-    QString service;
-    QDBusObjectPath path;
-    argument.beginStructure();
-    argument >> service >> path;
-    argument.endStructure();
-    if (path.path() == nullPath || service.isEmpty()) return std::nullopt;
-    if (!checkedDBusObjectReference(service, path.path(), what)) return std::nullopt;
-    return std::pair{service, path.path()};
 }
 
 std::pair<QString, QString> split(const AccessibilityElement& element) {
@@ -117,6 +103,7 @@ AtspiAccessibility::AtspiAccessibility(std::optional<QDBusConnection> session)
                                                         QDBusServiceWatcher::WatchForOwnerChange);
     QObject::connect(busWatcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, busWatcher_.get(),
                      [this] { busOwnerChanged(); });
+    active_ = std::make_unique<AtspiActiveApplications>();
 }
 
 void AtspiAccessibility::busOwnerChanged() {
@@ -154,7 +141,14 @@ std::optional<QDBusConnection> AtspiAccessibility::connection() {
                 address = given->toString();
         }
         busAddress_ = address;
-        if (!address.isEmpty()) QDBusConnection::connectToBus(address, connectionName_);
+        if (!address.isEmpty()) {
+            QDBusConnection::connectToBus(address, connectionName_);
+            // On the main thread, whichever thread connected: the bus's answers come to its loop.
+            QMetaObject::invokeMethod(
+                active_.get(),
+                [active = active_.get(), name = connectionName_] { active->follow(QDBusConnection(name)); },
+                Qt::QueuedConnection);
+        }
     }
     if (busAddress_->isEmpty()) return std::nullopt;
     QDBusConnection bus(connectionName_);
@@ -213,6 +207,12 @@ AccessibilityElement AtspiAccessibility::applicationElement(qint32 processID) {
             return {processID, address(service, path)};
     }
     return {processID, QString()};
+}
+
+std::optional<qint32> AtspiAccessibility::activeApplicationProcess(const QString& appId,
+                                                                   const QString& windowTitle) {
+    connection(); // a bus come since is followed from now on
+    return active_->processOf(appId, windowTitle);
 }
 
 AccessibilityError AtspiAccessibility::setTimeout(const AccessibilityElement&, float seconds) {

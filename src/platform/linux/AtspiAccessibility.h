@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AccessibilityMessaging.h"
+#include "platform/linux/AtspiActiveApplications.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -53,6 +54,7 @@ public:
     static constexpr std::size_t maxChildrenRead = 256;
 
     void observeTrustChanges(std::function<void()> observer) override;
+    std::optional<qint32> activeApplicationProcess(const QString& appId, const QString& windowTitle) override;
 
     // "bus-name|/object/path" <-> element parts.
     static QString address(const QString& service, const QString& path);
@@ -90,6 +92,7 @@ private:
     QDBusConnection session_;
     std::unique_ptr<QDBusServiceWatcher> busWatcher_;
     std::function<void()> trustObserver_;
+    std::unique_ptr<AtspiActiveApplications> active_; // main thread
     std::mutex mutex_;
     std::optional<QString> busAddress_;
     std::atomic<bool> busChanged_{false};

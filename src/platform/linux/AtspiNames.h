@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,22 @@ readObjectReferences(const QVariant& value, qsizetype maximum = std::numeric_lim
     }
     argument.endArray();
     return references;
+}
+
+// An AT-SPI object reference "(so)".
+inline std::optional<std::pair<QString, QString>> objectReference(const QVariant& value,
+                                                                  const QString& what) {
+    const auto checked = checkedDBusValue(value, "(so)", what);
+    if (!checked) return std::nullopt;
+    const QDBusArgument argument = checked->value<QDBusArgument>();
+    QString service;
+    QDBusObjectPath path;
+    argument.beginStructure();
+    argument >> service >> path;
+    argument.endStructure();
+    if (path.path() == nullPath || service.isEmpty()) return std::nullopt;
+    if (!checkedDBusObjectReference(service, path.path(), what)) return std::nullopt;
+    return std::pair{service, path.path()};
 }
 
 } // namespace velmora::atspi

@@ -18,6 +18,10 @@ EvdevButtonRelay::Subscription EvdevButtonRelay::subscribe(const std::string& de
     return id;
 }
 
+EvdevButtonRelay::Subscription EvdevButtonRelay::subscribeEveryNode(Listener listener) {
+    return subscribe(std::string(), std::move(listener));
+}
+
 void EvdevButtonRelay::unsubscribe(Subscription subscription) {
     std::lock_guard lock(mutex_);
     entries_.erase(subscription);
@@ -28,7 +32,7 @@ void EvdevButtonRelay::publish(const EvdevRawButton& button) {
         std::lock_guard lock(mutex_);
         bool listened = false;
         for (const auto& [id, entry] : entries_)
-            listened = listened || entry.devnode == button.devnode;
+            listened = listened || listens(entry, button);
         if (!listened) return;
     }
     postToMain([this, button] { dispatch(button); });
@@ -39,7 +43,7 @@ void EvdevButtonRelay::dispatch(const EvdevRawButton& button) {
     {
         std::lock_guard lock(mutex_);
         for (const auto& [id, entry] : entries_)
-            if (entry.devnode == button.devnode) listeners.emplace_back(id, entry.listener);
+            if (listens(entry, button)) listeners.emplace_back(id, entry.listener);
     }
     for (const auto& [id, listener] : listeners) {
         {

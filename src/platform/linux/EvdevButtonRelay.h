@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -15,6 +16,9 @@ struct EvdevRawButton {
     std::int16_t button = 0; // monitor numbering
     bool down = false;
     double timestamp = 0; // monotonic seconds
+    double x = 0, y = 0;  // the pointer then, in the taps' pointer units
+    // A press's modifier flags where the session shows them (an X11 server reads the keyboards).
+    std::optional<std::uint64_t> flags;
 };
 
 // Carries button transitions from the button tap's reader to the main thread, where the HID input
@@ -30,16 +34,21 @@ public:
 
     // Listeners run on the main thread; an unsubscribed listener is never called again.
     Subscription subscribe(const std::string& devnode, Listener listener);
+    // Every node's transitions.
+    Subscription subscribeEveryNode(Listener listener);
     void unsubscribe(Subscription subscription);
     // Any thread; nothing is posted while nobody listens to the node.
     void publish(const EvdevRawButton& button);
 
 private:
     struct Entry {
-        std::string devnode;
+        std::string devnode; // empty: every node
         std::shared_ptr<Listener> listener;
     };
     void dispatch(const EvdevRawButton& button);
+    static bool listens(const Entry& entry, const EvdevRawButton& button) {
+        return entry.devnode.empty() || entry.devnode == button.devnode;
+    }
 
     std::mutex mutex_;
     std::map<Subscription, Entry> entries_;

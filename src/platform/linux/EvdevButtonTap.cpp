@@ -381,7 +381,7 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     const bool down = event.value == 1;
     const double at = kernelTime(mouse, event);
     // A button the main thread is not asked about reaches the relay a moment later (see holdForRelay).
-    const EvdevRawButton raw{mouse.node.devnode, *button, down, at};
+    EvdevRawButton raw{mouse.node.devnode, *button, down, at, pointer_->x, pointer_->y, std::nullopt};
     const std::uint64_t bit =
         evdevTracksCode(event.code) ? std::uint64_t{1} << (event.code - evdevCloneDownBase) : 0;
     if (!down) {
@@ -419,6 +419,7 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     clickCount_ = clicks_.press(event.code, at, QPointF(pointer_->x, pointer_->y));
     bool wanted = false, swallows = false, intercepted = false;
     const std::uint64_t flags = modifierFlags_ ? modifierFlags_() : 0;
+    if (modifierFlags_) raw.flags = flags;
     {
         std::lock_guard lock(mutex_);
         mouse.physicalDown |= bit;

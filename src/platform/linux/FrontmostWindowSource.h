@@ -39,6 +39,8 @@ public:
     virtual std::optional<UserNotificationRequest> enableNotice() const { return std::nullopt; }
     // What the desktop last reported; nothing when no window is focused or the source is not working.
     virtual std::optional<FrontmostWindow> current() const = 0;
+    // The title of that window, where the desktop gives it; empty otherwise.
+    virtual QString currentTitle() const { return {}; }
 
     // Called after every change of current() or state().
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }

@@ -12,6 +12,7 @@
 #include "platform/linux/BluezDeviceDirectory.h"
 #include "platform/linux/DBusUserNotifications.h"
 #include "platform/linux/DpmsDisplayPower.h"
+#include "platform/linux/EvdevGlobalInputMonitor.h"
 #include "platform/linux/EvdevInputServices.h"
 #include "platform/linux/LibPulseServer.h"
 #include "platform/linux/LinuxClipboard.h"
@@ -108,7 +109,11 @@ void completeLinuxPlatform(Platform& platform) {
     platform.browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
     platform.accessibility = std::make_unique<AtspiAccessibility>();
     platform.primarySelection = std::make_unique<QtPrimarySelection>();
-    platform.globalInputMonitor = std::make_unique<X11GlobalInputMonitor>();
+    // A Wayland session shows no client other applications' input; the evdev road reads the mice itself.
+    if (chosenInputRoad == InputBackendKind::evdev && X11GlobalInputMonitor::isWaylandSession())
+        platform.globalInputMonitor = std::make_unique<EvdevGlobalInputMonitor>();
+    else
+        platform.globalInputMonitor = std::make_unique<X11GlobalInputMonitor>();
     platform.browserScripting = std::make_unique<UnsupportedBrowserScripting>();
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
         platform.windowPlacement = makeWaylandWindowPlacement(QDBusConnection::sessionBus());

@@ -52,6 +52,11 @@ std::int64_t WaylandWorkspace::frontmostProcessID() {
     return window ? window->pid : 0;
 }
 
+QString WaylandWorkspace::frontmostWindowTitle() {
+    if (!source_ || source_->state() != FrontmostWindowSource::State::working) return {};
+    return source_->currentTitle();
+}
+
 void WaylandWorkspace::observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) {
     observer_ = std::move(observer);
 }

@@ -23,6 +23,7 @@ public:
 
     std::optional<QString> frontmostBundleID() override;
     std::int64_t frontmostProcessID() override;
+    QString frontmostWindowTitle() override;
     void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) override;
     std::optional<QString> applicationPath(const QString& bundleID) override {
         return opener_.applicationPath(bundleID);

@@ -53,7 +53,10 @@ struct WlrListeners {
                                                "the compositor ended the toplevel list"));
     }
 
-    static void title(void*, zwlr_foreign_toplevel_handle_v1*, const char*) {} // titles are never read
+    static void title(void* data, zwlr_foreign_toplevel_handle_v1*, const char* title) {
+        static_cast<WlrForeignToplevelSource::Toplevel*>(data)->pendingTitle =
+            QString::fromUtf8(title ? title : "");
+    }
     static void appId(void* data, zwlr_foreign_toplevel_handle_v1*, const char* id) {
         static_cast<WlrForeignToplevelSource::Toplevel*>(data)->pendingAppId =
             QString::fromUtf8(id ? id : "");
@@ -74,6 +77,7 @@ struct WlrListeners {
         if (toplevel->pendingActivated && !toplevel->activated)
             toplevel->activatedAt = ++toplevel->owner->commits_;
         toplevel->appId = toplevel->pendingAppId;
+        toplevel->title = toplevel->pendingTitle;
         toplevel->activated = toplevel->pendingActivated;
     }
     static void closed(void* data, zwlr_foreign_toplevel_handle_v1* handle) {
@@ -174,13 +178,23 @@ QString WlrForeignToplevelSource::name() const {
                                        "wlroots foreign-toplevel protocol");
 }
 
-std::optional<FrontmostWindow> WlrForeignToplevelSource::current() const {
-    if (lost_) return std::nullopt;
+const WlrForeignToplevelSource::Toplevel* WlrForeignToplevelSource::newestActivated() const {
+    if (lost_) return nullptr;
     const Toplevel* newest = nullptr;
     for (const auto& toplevel : toplevels_)
         if (toplevel.activated && (!newest || toplevel.activatedAt > newest->activatedAt)) newest = &toplevel;
+    return newest;
+}
+
+std::optional<FrontmostWindow> WlrForeignToplevelSource::current() const {
+    const Toplevel* newest = newestActivated();
     if (!newest) return std::nullopt;
     return FrontmostWindow{newest->appId, 0};
+}
+
+QString WlrForeignToplevelSource::currentTitle() const {
+    const Toplevel* newest = newestActivated();
+    return newest ? newest->title : QString();
 }
 
 void WlrForeignToplevelSource::readEvents() {

@@ -33,12 +33,15 @@ public:
     State state() const override { return lost_ ? State::lost : State::working; }
     QString problem() const override { return problem_; }
     std::optional<FrontmostWindow> current() const override;
+    QString currentTitle() const override;
 
     struct Toplevel {
         WlrForeignToplevelSource* owner = nullptr;
         zwlr_foreign_toplevel_handle_v1* handle = nullptr;
         QString appId;
         QString pendingAppId;
+        QString title;
+        QString pendingTitle;
         bool activated = false;
         bool pendingActivated = false;
         std::uint64_t activatedAt = 0; // the newest activated toplevel wins while two say so
@@ -53,6 +56,7 @@ private:
     void readEvents();
     void dispatched();
     void lose(const QString& why);
+    const Toplevel* newestActivated() const; // nothing once lost
 
     friend struct WlrListeners;
     wl_display* display_ = nullptr;
