@@ -1,3 +1,4 @@
+#include "platform/RawButtonDemand.h"
 #include "platform/linux/EvdevGlobalInputMonitor.h"
 #include "platform/linux/EvdevMouseEventTaps.h"
 #include "platform/linux/SelectionTriggerReader.h"
@@ -176,6 +177,7 @@ TEST_F(EvdevSelectionTriggers, ADragAClickAndARightClickTriggerAMiddleClickDoesN
     EXPECT_EQ(int(log.matching(QStringLiteral("a Shift-click is seen as a plain click")).size()), 1);
 
     monitor.removeMonitor(token);
+    const RawButtonDemand::Hold relayed = RawButtonDemand::shared().hold(); // the click and the marker too
     click(BTN_LEFT);
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_SIDE, 1)}); // a marker: once it came, the click had too
     std::vector<bool> marker;

@@ -13,8 +13,12 @@ EvdevGlobalInputMonitor::~EvdevGlobalInputMonitor() {
 }
 
 GlobalInputMonitor::Token EvdevGlobalInputMonitor::addMonitor(Handler handler) {
-    if (!subscription_)
+    if (!subscription_) {
         subscription_ = relay_.subscribeEveryNode([this](const EvdevRawButton& button) { take(button); });
+        // The taps carry to this thread only the buttons they intercept, unless every button is needed:
+        // a selection is made with buttons nothing maps.
+        everyButton_ = RawButtonDemand::shared().hold();
+    }
     if (!unseenLogged_) {
         unseenLogged_ = true;
         logInfo(QStringLiteral("evdev_global_input_monitor: mouse releases are read from the mice; keys "
@@ -28,6 +32,7 @@ void EvdevGlobalInputMonitor::removeMonitor(Token token) {
     if (!handlers_.erase(token) || !handlers_.empty()) return;
     relay_.unsubscribe(subscription_);
     subscription_ = 0;
+    everyButton_.release();
 }
 
 void EvdevGlobalInputMonitor::take(const EvdevRawButton& button) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GlobalInputMonitor.h"
+#include "platform/RawButtonDemand.h"
 #include "platform/linux/EvdevButtonRelay.h"
 #include "platform/linux/SelectionTriggerReader.h"
 
@@ -30,6 +31,7 @@ public:
 private:
     EvdevButtonRelay& relay_;
     EvdevButtonRelay::Subscription subscription_ = 0;
+    RawButtonDemand::Hold everyButton_;
     SelectionTriggerReader reader_;
     std::map<Token, std::shared_ptr<Handler>> handlers_;
     Token next_ = 1;
