@@ -21,10 +21,11 @@ namespace {
 const QString kQuitLogicalID = QStringLiteral("receiver:1133:16514:") + UhidReceiver::mouseSerialText;
 constexpr int kQuits = 50;
 
-// The program quit (SIGTERM, as a session ends it) at a random moment of its first 2 s, fifty times,
-// with the thumb and the wheel-mode button mapped: whatever it had diverted by then (nothing, one control,
-// both, or a divert still queued), the mouse holds no diverted control once it has ended, as the receiver
-// sees it. A control left diverted stays dead until the mouse loses power.
+// The program quit (SIGTERM, as a session ends it) at a random moment of its first 2 s (from its first log
+// line), fifty times, with the thumb and the wheel-mode button mapped: whatever it had diverted by then
+// (nothing, one control, both, or a divert still queued), it ends cleanly and the mouse holds no diverted
+// control once it has, as the receiver sees it. A control left diverted stays dead until the mouse loses
+// power.
 TEST(QuitGiveBackOnTheKernel, EveryControlIsGivenBackWhenTheProgramQuitsEarly) {
     UhidReceiver receiver(UhidReceiver::Mouse{QStringLiteral("MX Master 3"), 1600, 85},
                           UhidReceiver::Model::Unifying);
@@ -44,6 +45,9 @@ TEST(QuitGiveBackOnTheKernel, EveryControlIsGivenBackWhenTheProgramQuitsEarly) {
         const int divertsBefore = receiver.mouse().divertsTaken();
         const int wait = quitAfterMs(random);
         ASSERT_TRUE(program.start());
+        // From its first line: a signal that comes before the program runs any code of its own (while the
+        // loader maps its libraries) ends any process.
+        ASSERT_TRUE(program.waitForLog(QStringLiteral("Velmora starting"), 20s));
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         program.stop(kGuestStopBound);
         const bool diverted = receiver.mouse().divertsTaken() > divertsBefore;
