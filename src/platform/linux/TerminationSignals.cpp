@@ -22,6 +22,16 @@ void onSignal(int) {
     // Only async-signal-safe work here; the event loop does the rest.
     [[maybe_unused]] auto written = ::write(signalPipe[0], &byte, 1);
 }
+
+// SIGINT and SIGTERM both go to the handler.
+void handleTerminationSignals(void (*handler)(int)) {
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 } // namespace
 
 void quitOnTerminationSignals(std::function<void()> quit) {
@@ -35,12 +45,7 @@ void quitOnTerminationSignals(std::function<void()> quit) {
         else
             QCoreApplication::quit();
     });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    handleTerminationSignals(onSignal);
     if (heldSignal) onSignal(SIGTERM); // one that came while the program started
     // A write to a peer that went away (the X server's socket as the server dies) must fail with EPIPE,
     // which its library reports, rather than end the process before its orderly end has run.
@@ -51,12 +56,7 @@ void quitOnTerminationSignals(std::function<void()> quit) {
 }
 
 void holdTerminationSignals() {
-    struct sigaction action = {};
-    action.sa_handler = onEarlySignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    handleTerminationSignals(onEarlySignal);
 }
 
 } // namespace velmora
