@@ -14,6 +14,7 @@
 #include "devices/MouseDeviceDatabase.h"
 #include "input_sources/BrowserContextService.h"
 #include "platform/Platform.h"
+#include "platform/TerminationSignals.h"
 #include "platform/linux/EvdevInputServices.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/WaylandWindowFrames.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
     }
+    holdTerminationSignals(); // a quit asked for while the program starts comes once it can quit
     // Without a display the program still runs (store, settings, services) with its input features off.
     const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") &&
                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

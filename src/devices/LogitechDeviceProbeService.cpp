@@ -72,8 +72,9 @@ LiveLogitechDeviceProbeHardware::pathCandidates(int vendorID, int productID,
 
 std::optional<LogitechReceiverIdentity> LiveLogitechDeviceProbeHardware::resolveIdentity(
     const std::vector<LogitechHIDPPPathCandidate>& candidates, const std::set<int>& productIDs,
-    const QSet<QString>& modelNames, std::optional<int> receiverIndexHint) {
-    return service_.resolveReceiverIdentity(candidates, productIDs, modelNames, receiverIndexHint);
+    const QSet<QString>& modelNames, std::optional<int> receiverIndexHint,
+    std::optional<std::uint8_t> onlySlot) {
+    return service_.resolveReceiverIdentity(candidates, productIDs, modelNames, receiverIndexHint, onlySlot);
 }
 
 LogitechDeviceProbeService::LogitechDeviceProbeService(std::shared_ptr<LogitechDeviceProbeHardware> hardware,
@@ -138,14 +139,14 @@ LogitechDeviceProbeService::resolveIdentity(const IdentityProbeRequest& request)
     const auto cached =
         hardware_->pathCandidates(request.vendorID, request.productID, request.transportRegistryID, false);
     if (auto identity = hardware_->resolveIdentity(cached, request.knownProductIDs, request.knownModelNames,
-                                                   request.receiverIndexHint))
+                                                   request.receiverIndexHint, request.onlySlot))
         return identity;
     // The cache may predate a re-plug; a fresh enumeration that finds the same paths has nothing new.
     const auto fresh =
         hardware_->pathCandidates(request.vendorID, request.productID, request.transportRegistryID, true);
     if (fresh == cached) return std::nullopt;
     return hardware_->resolveIdentity(fresh, request.knownProductIDs, request.knownModelNames,
-                                      request.receiverIndexHint);
+                                      request.receiverIndexHint, request.onlySlot);
 }
 
 bool LogitechDeviceProbeService::cancellableSleep(double seconds, const CancellationToken& cancellation) {

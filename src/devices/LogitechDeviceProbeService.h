@@ -39,6 +39,8 @@ struct IdentityProbeRequest {
     std::set<int> knownProductIDs;
     QSet<QString> knownModelNames;
     std::optional<int> receiverIndexHint;
+    // The slot the kernel gave the mouse's own node: only that slot is asked who is there.
+    std::optional<std::uint8_t> onlySlot;
 };
 
 struct WheelCapabilityProbeResult {
@@ -61,7 +63,7 @@ public:
     virtual std::optional<LogitechReceiverIdentity>
     resolveIdentity(const std::vector<LogitechHIDPPPathCandidate>& candidates,
                     const std::set<int>& productIDs, const QSet<QString>& modelNames,
-                    std::optional<int> receiverIndexHint) = 0;
+                    std::optional<int> receiverIndexHint, std::optional<std::uint8_t> onlySlot) = 0;
 };
 
 // Reads through the HID++ service: a target with a slot session goes to that session's path worker,
@@ -81,7 +83,7 @@ public:
     std::optional<LogitechReceiverIdentity>
     resolveIdentity(const std::vector<LogitechHIDPPPathCandidate>& candidates,
                     const std::set<int>& productIDs, const QSet<QString>& modelNames,
-                    std::optional<int> receiverIndexHint) override;
+                    std::optional<int> receiverIndexHint, std::optional<std::uint8_t> onlySlot) override;
 
 private:
     // Runs `read` on the BLE devices, counted so that unsetting them waits for it; `fallback` without.

@@ -152,6 +152,10 @@ private:
         std::optional<std::uint64_t> activeEpoch;
         std::optional<std::uint64_t> pendingEpoch;
         std::optional<std::uint64_t> latestAcceptedEpoch;
+        // Runs of the active epoch that failed while the mouse's session stayed, and the timer of the
+        // next run (0: none waits).
+        int failures = 0;
+        std::uint64_t retryTimer = 0;
     };
     struct DivertReader {
         ModeRefreshTarget target;
@@ -189,6 +193,8 @@ private:
     void finishOnlineRecovery(const QString& deviceID, HIDPPUSBSessionToken token, std::uint64_t epoch,
                               bool ok);
     void cancelAllOnlineRecoveries();
+    void retryOnlineRecovery(const QString& deviceID, HIDPPUSBSessionToken token, std::uint64_t epoch,
+                             std::uint64_t timer);
     void armDormantIdentityWatch(const std::map<QString, std::uint64_t>& watches);
     void startDivertReader(const ModeRefreshTarget& target);
     void pollDivertReader(const QString& deviceID, const QUuid& generation);

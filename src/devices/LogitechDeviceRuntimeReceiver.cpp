@@ -174,6 +174,7 @@ void LogitechDeviceRuntime::startReceiverIdentityProbe(const MouseDevice& target
     request.transportRegistryID = transport->second;
     request.knownProductIDs = std::move(productIDs);
     request.knownModelNames = std::move(modelNames);
+    request.onlySlot = env_.manager->receiverSlot(target.id);
     const std::uint64_t registryID = request.transportRegistryID;
     const QString deviceID = target.id;
     using Answer = std::optional<LogitechReceiverIdentity>;
@@ -352,13 +353,16 @@ void LogitechDeviceRuntime::onlineMonitorSetupFinished(const QString& deviceID,
         readDeviceState(deviceID);
         return;
     }
+    // Quick retries first, then a bounded back-off: a worker still draining (a busy mouse's requests
+    // timing out one by one) comes back, and the mouse is never left without a monitor for good.
     static constexpr double retries[] = {0.25, 1.0, 3.0};
     const int failures = state.onlineMonitorFailureCount++;
-    if (failures < 3) {
-        state.nextOnlineMonitorRetryAt = env_.clock->uptime() + retries[failures];
-    } else {
-        state.nextOnlineMonitorRetryAt.reset();
-    }
+    const double delay = failures < 3 ? retries[failures] : std::min(3.0 * std::pow(2.0, failures - 2), 30.0);
+    state.nextOnlineMonitorRetryAt = env_.clock->uptime() + delay;
+    if (failures == 3)
+        logWarning(QStringLiteral("[HID++] receiver online monitor not armed after 3 tries; retrying every "
+                                  "30 s at most deviceID=") +
+                   deviceID);
     refreshReceiverReadiness();
 }
 
@@ -402,6 +406,12 @@ void LogitechDeviceRuntime::receiverOnlineEvent(const ReceiverOnlineEvent& event
     const QString deviceID = matches.front();
     RecoveryState& state = recoveries_[deviceID];
     if (state.latestAcceptedEpoch && *state.latestAcceptedEpoch >= event.onlineEpoch) return;
+    // A recovery waiting to run again after a failure runs for this notice at once.
+    if (state.retryTimer) {
+        env_.scheduler->cancel(state.retryTimer);
+        state.retryTimer = 0;
+        state.activeEpoch.reset();
+    }
     const bool running = state.activeEpoch.has_value();
     if (running) {
         state.pendingEpoch = event.onlineEpoch;
@@ -457,11 +467,29 @@ void LogitechDeviceRuntime::finishOnlineRecovery(const QString& deviceID, HIDPPU
     auto entry = recoveries_.find(deviceID);
     if (entry == recoveries_.end() || entry->second.activeEpoch != epoch) return;
     if (!ok) {
-        recoveries_.erase(entry);
         recoveryRuns_.erase(deviceID);
+        if (isUSBTokenCurrent(deviceID, token)) {
+            // The mouse answered badly (busy, a reply lost) while its session stayed: the recovery runs
+            // again after a bounded back-off, or at once for the next connection notice.
+            RecoveryState& state = entry->second;
+            const double delay = std::min(std::pow(2.0, state.failures++), 30.0);
+            logInfo(QStringLiteral("[HID++] receiver online recovery failed deviceID=") + deviceID +
+                    QStringLiteral(" retry in ") + QString::number(delay) + QLatin1Char('s'));
+            std::weak_ptr<bool> alive = alive_;
+            auto timer = std::make_shared<std::uint64_t>(0);
+            *timer = env_.scheduler->schedule(delay, [this, alive, deviceID, token, epoch, timer] {
+                if (auto still = alive.lock(); still && *still)
+                    retryOnlineRecovery(deviceID, token, epoch, *timer);
+            });
+            state.retryTimer = *timer;
+            return;
+        }
+        // The session went: the monitor armed on the next one recovers the mouse.
+        recoveries_.erase(entry);
         logInfo(QStringLiteral("[HID++] receiver online recovery gave up deviceID=") + deviceID);
         return;
     }
+    entry->second.failures = 0;
     logInfo(QStringLiteral("[HID++] receiver online recovery done deviceID=") + deviceID +
             QStringLiteral(" epoch=") + QString::number(epoch));
     const auto pending = entry->second.pendingEpoch;
@@ -472,7 +500,18 @@ void LogitechDeviceRuntime::finishOnlineRecovery(const QString& deviceID, HIDPPU
     if (pending) startOnlineRecovery(deviceID, token, *pending);
 }
 
+void LogitechDeviceRuntime::retryOnlineRecovery(const QString& deviceID, HIDPPUSBSessionToken token,
+                                                std::uint64_t epoch, std::uint64_t timer) {
+    auto entry = recoveries_.find(deviceID);
+    if (entry == recoveries_.end() || entry->second.retryTimer != timer || entry->second.activeEpoch != epoch)
+        return;
+    entry->second.retryTimer = 0;
+    startOnlineRecovery(deviceID, token, epoch);
+}
+
 void LogitechDeviceRuntime::cancelAllOnlineRecoveries() {
+    for (const auto& [deviceID, state] : recoveries_)
+        if (state.retryTimer) env_.scheduler->cancel(state.retryTimer);
     recoveries_.clear();
     recoveryRuns_.clear();
 }

@@ -1,5 +1,6 @@
 // The connection sequence of MouseDeviceManager: admit, record runtime ids, publish once, store and bind.
 #include "core/AppLog.h"
+#include "devices/DeviceIdentityService.h"
 #include "devices/HexText.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/MouseDeviceRepository.h"
@@ -50,7 +51,9 @@ void MouseDeviceManager::deviceConnected(const HIDDevicePtr& hidDevice) {
 }
 
 // Two receivers of one model without a serial number would share one id; while the first is still
-// attached, the newcomer is told apart by its USB device.
+// attached, the newcomer is told apart by its USB device, and its stored data by the port it is plugged
+// in (the same again at its next attachment there), so each mouse keeps its own mappings. A receiver
+// alone keeps the id it always had.
 void MouseDeviceManager::disambiguateReceiverNewcomer(MouseDevice& device, const HIDDevice& hidDevice) const {
     if (device.transportTypeRaw != kUSBReceiver || !device.serialNumber.trimmed().isEmpty() || !session_)
         return;
@@ -66,6 +69,15 @@ void MouseDeviceManager::disambiguateReceiverNewcomer(MouseDevice& device, const
         if (owner == runtimeConnections_.runtimeIDByServiceRegistryID.end() || owner->second != device.id)
             continue;
         device.id += QStringLiteral(":usb:") + QString::number(*host);
+        const QVariant port = hidDevice.property(QStringLiteral("PhysicalPath"));
+        const QString where = port.typeId() == QMetaType::QString && !port.toString().trimmed().isEmpty()
+                                  ? port.toString()
+                                  : QStringLiteral("usb:") + QString::number(*host);
+        if (env_.identities)
+            device.logicalDeviceID = env_.identities
+                                         ->resolve({device.vendorID, device.productID, where,
+                                                    device.deviceName, MouseTransportType::usbReceiver})
+                                         .logicalDeviceID;
         return;
     }
 }
@@ -78,6 +90,19 @@ MouseDeviceManager::ReceiverBookkeeping MouseDeviceManager::recordRuntimeIDs(con
     runtimeConnections_.record(device.id, *registryID);
     if (device.vendorID != kLogitechVendorID || device.transportTypeRaw != kUSBReceiver) return bookkeeping;
     bookkeeping.registryChanged = setReceiverRegistryID(device.id, *registryID);
+    const auto slot = integerProperty(hidDevice, "ReceiverIndex");
+    const auto knownSlot = receiverSlots_.find(device.id);
+    if (slot && *slot >= 1 && *slot <= 6) {
+        if (knownSlot == receiverSlots_.end() || knownSlot->second != *slot) {
+            receiverSlots_[device.id] = static_cast<std::uint8_t>(*slot);
+            bookkeeping.registryChanged = true;
+            bookkeeping.transportChanged = true;
+        }
+    } else if (knownSlot != receiverSlots_.end()) {
+        receiverSlots_.erase(knownSlot);
+        bookkeeping.registryChanged = true;
+        bookkeeping.transportChanged = true;
+    }
     const auto host = hidDevice.usbHostRegistryID();
     const auto stored = receiverTransportRegistryIDs_.find(device.id);
     if (host && (stored == receiverTransportRegistryIDs_.end() || stored->second != *host)) {

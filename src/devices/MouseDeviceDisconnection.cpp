@@ -39,6 +39,7 @@ void MouseDeviceManager::deviceDisconnected(const QString& deviceID) {
 void MouseDeviceManager::removeDevice(const MouseDevice& device, bool logicalIDShared) {
     receiverRegistryIDs_.erase(device.id);
     receiverTransportRegistryIDs_.erase(device.id);
+    receiverSlots_.erase(device.id);
     if (env_.hidpp) env_.hidpp->forgetReceiverState(device);
     if (env_.host) env_.host->releaseVirtualButtons(device.logicalDeviceID);
     if (env_.gaming) env_.gaming->deviceReleased(device);

@@ -134,6 +134,12 @@ bool MouseDeviceManager::setReceiverRegistryID(const QString& deviceID, std::uin
     return true;
 }
 
+std::optional<std::uint8_t> MouseDeviceManager::receiverSlot(const QString& deviceID) const {
+    const auto it = receiverSlots_.find(deviceID);
+    if (it == receiverSlots_.end()) return std::nullopt;
+    return it->second;
+}
+
 void MouseDeviceManager::postTopologyChanged() {
     if (env_.notifications)
         env_.notifications->post(QString::fromLatin1(Notifications::mouseDeviceTopologyChanged));

@@ -96,6 +96,9 @@ public:
     const std::map<QString, std::uint64_t>& receiverTransportRegistryIDByDeviceID() const {
         return receiverTransportRegistryIDs_;
     }
+    // The device index on its receiver of a mouse whose node the receiver's driver made for it; a mouse
+    // seen only through the receiver's own node has none.
+    std::optional<std::uint8_t> receiverSlot(const QString& deviceID) const;
     const MouseRuntimeConnectionRegistry& runtimeConnections() const { return runtimeConnections_; }
 
 signals:
@@ -128,6 +131,7 @@ private:
     MouseRuntimeConnectionRegistry runtimeConnections_;
     std::map<QString, std::uint64_t> receiverRegistryIDs_;
     std::map<QString, std::uint64_t> receiverTransportRegistryIDs_;
+    std::map<QString, std::uint8_t> receiverSlots_;
 };
 
 } // namespace velmora

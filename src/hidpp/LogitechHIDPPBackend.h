@@ -179,11 +179,11 @@ public:
     std::optional<std::uint64_t> sessionGeneration(const QString& path) const;
     HIDPPReceiverOnlineEventDeduplicator& receiverOnlineEventDeduplicator() { return deduplicator_; }
 
-    // Identity probe: which receiver slot holds the mouse and what it is.
-    std::optional<LogitechReceiverIdentity> probeIdentity(const QString& path,
-                                                          const std::set<int>& productIDs,
-                                                          const QSet<QString>& modelNames,
-                                                          std::optional<int> expectedProductID);
+    // Identity probe: which receiver slot holds the mouse and what it is. With `onlySlot` (the slot the
+    // kernel gave the mouse's own node) no other slot is asked: another slot is another device.
+    std::optional<LogitechReceiverIdentity>
+    probeIdentity(const QString& path, const std::set<int>& productIDs, const QSet<QString>& modelNames,
+                  std::optional<int> expectedProductID, std::optional<std::uint8_t> onlySlot = std::nullopt);
     std::optional<QString> readDeviceName(HIDPPSession& session, std::uint8_t deviceIndex,
                                           std::uint8_t featureIndex, const QSet<QString>& modelNames);
 
@@ -308,7 +308,8 @@ public:
 
 private:
     std::optional<LogitechReceiverIdentity> probeHIDPP2Identity(HIDPPSession& session,
-                                                                const QSet<QString>& modelNames);
+                                                                const QSet<QString>& modelNames,
+                                                                std::optional<std::uint8_t> onlySlot);
     std::optional<LogitechReceiverIdentity> probeHIDPP1Identity(HIDPPSession& session, const QString& path,
                                                                 const std::set<int>& productIDs,
                                                                 const QSet<QString>& modelNames,

@@ -54,15 +54,16 @@ QString identityMatchName(const QString& joined, const QSet<QString>& modelNames
 
 std::optional<LogitechReceiverIdentity>
 LogitechHIDPPBackend::probeIdentity(const QString& path, const std::set<int>& productIDs,
-                                    const QSet<QString>& modelNames, std::optional<int> expectedProductID) {
+                                    const QSet<QString>& modelNames, std::optional<int> expectedProductID,
+                                    std::optional<std::uint8_t> onlySlot) {
     const auto opened = acquireSession(path);
     if (!opened) return std::nullopt;
     traceHIDPP([&] { return QStringLiteral("IOKit opened path=") + path; });
     HIDPPSession& session = *opened->ioSession;
-    const auto live = probeHIDPP2Identity(session, modelNames);
+    const auto live = probeHIDPP2Identity(session, modelNames, onlySlot);
     if (!live) {
         traceHIDPP([] { return QStringLiteral("hidpp2 identity no result; fallback to hidpp1"); });
-        return probeHIDPP1Identity(session, path, productIDs, modelNames, expectedProductID, std::nullopt);
+        return probeHIDPP1Identity(session, path, productIDs, modelNames, expectedProductID, onlySlot);
     }
     traceHIDPP([&] {
         return QStringLiteral("hidpp2 identity resolved slot=") +
@@ -82,8 +83,10 @@ LogitechHIDPPBackend::probeIdentity(const QString& path, const std::set<int>& pr
 }
 
 std::optional<LogitechReceiverIdentity>
-LogitechHIDPPBackend::probeHIDPP2Identity(HIDPPSession& session, const QSet<QString>& modelNames) {
+LogitechHIDPPBackend::probeHIDPP2Identity(HIDPPSession& session, const QSet<QString>& modelNames,
+                                          std::optional<std::uint8_t> onlySlot) {
     for (std::uint8_t slot = 1; slot <= 6; ++slot) {
+        if (onlySlot && slot != *onlySlot) continue;
         traceHIDPP([&] { return QStringLiteral("hidpp2 identity probe slot=") + QString::number(slot); });
         const auto index = queryFeatureIndex(session, slot, hidpp::deviceNameFeature, true);
         const QString prefix = QStringLiteral("hidpp2 identity slot=") + QString::number(slot) +

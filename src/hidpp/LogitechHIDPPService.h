@@ -119,10 +119,12 @@ public:
 
     // Identity of the device behind the first candidate path that answers; blocks the caller while
     // each probe runs on its path's worker (seconds when slots are silent): never the main thread.
+    // With `onlySlot` only that slot is asked.
     std::optional<LogitechReceiverIdentity>
     resolveReceiverIdentity(const std::vector<LogitechHIDPPPathCandidate>& candidates,
                             const std::set<int>& productIDs, const QSet<QString>& modelNames,
-                            std::optional<int> expectedProductID);
+                            std::optional<int> expectedProductID,
+                            std::optional<std::uint8_t> onlySlot = std::nullopt);
 
     // Token-bound commands of the device manager: nullopt (or the empty value) for a stale token.
     QCoro::Task<std::optional<LogitechBatteryStatus>> readBattery(HIDPPUSBSessionToken token);

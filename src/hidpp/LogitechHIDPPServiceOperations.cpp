@@ -30,10 +30,12 @@ void LogitechHIDPPService::unregisterReceiverOnlineMonitor(const LogitechUSBEndp
 
 std::optional<LogitechReceiverIdentity> LogitechHIDPPService::resolveReceiverIdentity(
     const std::vector<LogitechHIDPPPathCandidate>& candidates, const std::set<int>& productIDs,
-    const QSet<QString>& modelNames, std::optional<int> expectedProductID) {
+    const QSet<QString>& modelNames, std::optional<int> expectedProductID,
+    std::optional<std::uint8_t> onlySlot) {
     for (const LogitechHIDPPPathCandidate& candidate : candidates) {
         auto identity = usbWorkers_->syncOnPathWorker(candidate.path, [&](HIDPPUSBPathWorker& worker) {
-            return worker.backend().probeIdentity(candidate.path, productIDs, modelNames, expectedProductID);
+            return worker.backend().probeIdentity(candidate.path, productIDs, modelNames, expectedProductID,
+                                                  onlySlot);
         });
         if (!identity || !*identity) continue;
         LogitechReceiverIdentity found = **identity;

@@ -70,7 +70,9 @@ public:
 // A device the HID manager matched. Property keys and their types: "VendorID", "ProductID",
 // "PrimaryUsagePage", "PrimaryUsage", "BatteryPercent" (integers), "SerialNumber", "Product",
 // "Transport" (text, "USB" or "Bluetooth" and the like), "DeviceUsagePairs" (a list of maps with
-// "DeviceUsagePage" and "DeviceUsage"). A missing property reads as an invalid QVariant.
+// "DeviceUsagePage" and "DeviceUsage"), "ViaReceiver" (true for a device a receiver's driver made for a
+// paired one), "ReceiverIndex" (integer: that paired device's index on its receiver) and "PhysicalPath"
+// (text: the port the device is plugged in). A missing property reads as an invalid QVariant.
 class HIDDevice {
 public:
     virtual ~HIDDevice() = default;

@@ -23,6 +23,7 @@ struct ProbeScriptHardware final : LogitechDeviceProbeHardware {
     int supportReads = 0;
     int candidateReads = 0;
     int resolutions = 0;
+    std::vector<std::optional<std::uint8_t>> slotsAsked;
 
     template <typename T> static T next(std::deque<T>& script) {
         T value = script.front();
@@ -47,8 +48,9 @@ struct ProbeScriptHardware final : LogitechDeviceProbeHardware {
     }
     std::optional<LogitechReceiverIdentity>
     resolveIdentity(const std::vector<LogitechHIDPPPathCandidate>& paths, const std::set<int>&,
-                    const QSet<QString>&, std::optional<int>) override {
+                    const QSet<QString>&, std::optional<int>, std::optional<std::uint8_t> onlySlot) override {
         ++resolutions;
+        slotsAsked.push_back(onlySlot);
         return identify(paths);
     }
 };
@@ -190,7 +192,7 @@ TEST_F(LogitechDeviceProbeServiceTest, CancellationEndsTheProbeWithoutAnAnswer) 
         }
         std::optional<LogitechReceiverIdentity>
         resolveIdentity(const std::vector<LogitechHIDPPPathCandidate>&, const std::set<int>&,
-                        const QSet<QString>&, std::optional<int>) override {
+                        const QSet<QString>&, std::optional<int>, std::optional<std::uint8_t>) override {
             return std::nullopt;
         }
     };
@@ -241,4 +243,11 @@ TEST_F(LogitechDeviceProbeServiceTest, IdentityReadsTheCacheThenAFreshEnumeratio
     hardware->candidateReads = 0;
     EXPECT_EQ(service().resolveIdentity(request), found);
     EXPECT_EQ(hardware->candidateReads, 1) << "a cached answer needs no enumeration";
+
+    // The slot of the mouse's own node goes with every probe, the fresh enumeration's too.
+    hardware->slotsAsked.clear();
+    hardware->cached = {old};
+    request.onlySlot = 3;
+    EXPECT_EQ(service().resolveIdentity(request), found);
+    EXPECT_EQ(hardware->slotsAsked, (std::vector<std::optional<std::uint8_t>>{3, 3}));
 }

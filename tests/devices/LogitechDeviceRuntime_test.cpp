@@ -416,7 +416,7 @@ TEST_F(LogitechRuntimeTest, IdentityBackOffAndDormancy) {
     EXPECT_EQ(runtime->maintenanceDeadlines().at("identity:" + deviceID), clock.uptime());
 }
 
-TEST_F(LogitechRuntimeTest, OnlineMonitorRetriesThenStops) {
+TEST_F(LogitechRuntimeTest, OnlineMonitorRetriesQuicklyThenWithABoundedBackOffNeverStopping) {
     plug();
     ASSERT_TRUE(runtime->readiness().at(deviceID).onlineMonitorGeneration);
     const LogitechUSBEndpoint endpoint = *runtime->readiness().at(deviceID).endpoint;
@@ -429,14 +429,21 @@ TEST_F(LogitechRuntimeTest, OnlineMonitorRetriesThenStops) {
         const_cast<LogitechDeviceRuntime::ReceiverReadinessState&>(runtime->readiness().at(deviceID));
     state.onlineMonitorGeneration.reset();
     std::vector<double> delays;
-    for (int failure = 0; failure < 4; ++failure) {
+    for (int failure = 0; failure < 9; ++failure) {
         state.onlineMonitorSetupInFlight = true;
         runtime->onlineMonitorSetupFinished(deviceID, endpoint, std::nullopt);
         const auto retry = runtime->readiness().at(deviceID).nextOnlineMonitorRetryAt;
         delays.push_back(retry ? std::round((*retry - clock.uptime()) * 100) / 100 : -1);
     }
-    EXPECT_EQ(delays, (std::vector<double>{0.25, 1.0, 3.0, -1})) << "-1: no retry";
-    EXPECT_FALSE(runtime->maintenanceDeadlines().count("monitor:" + deviceID)) << "no further attempt";
+    EXPECT_EQ(delays, (std::vector<double>{0.25, 1.0, 3.0, 6.0, 12.0, 24.0, 30.0, 30.0, 30.0}))
+        << "-1: no retry";
+    EXPECT_TRUE(runtime->maintenanceDeadlines().count("monitor:" + deviceID))
+        << "a worker that gave up comes back";
+    state.onlineMonitorSetupInFlight = true;
+    runtime->onlineMonitorSetupFinished(deviceID, endpoint, 42);
+    EXPECT_EQ(runtime->readiness().at(deviceID).onlineMonitorGeneration, 42u);
+    EXPECT_EQ(runtime->readiness().at(deviceID).onlineMonitorFailureCount, 0)
+        << "a setup that worked starts afresh";
 }
 
 TEST_F(LogitechRuntimeTest, AnIdentityOfAReceiverTheDeviceLeftIsDropped) {
@@ -909,6 +916,41 @@ TEST_F(LogitechPassthroughTest, TheReleaseWaitsForThePollInFlight) {
     heldWork.clear();
     settle();
     EXPECT_EQ(cidReporting(), QStringList{"release:83"}) << "released after the poll, never diverted again";
+}
+
+// A recovery whose steps the mouse refuses (busy after waking) while its session stays runs again after
+// a bounded back-off: the mouse is never left unrecovered.
+TEST_F(LogitechRuntimeTest, ARecoveryTheMouseRefusedRunsAgainAfterABackOff) {
+    storedUserDPI = 1000;
+    appliedDPIs.set(logicalID, 1000, 1000);
+    plug();
+    ASSERT_TRUE(runtime->appliedDPI(deviceID)) << "the recovery writes it again";
+    markLog("busy");
+    mouse1->failNextCalls(0x2201, 0x30, 1, 0x08);
+    receiver->announceConnection(1, true);
+    settle();
+    EXPECT_EQ(messagesSince("busy")
+                  .filter("receiver online recovery failed deviceID=" + deviceID + " retry in 1s")
+                  .size(),
+              1);
+    EXPECT_TRUE(messagesSince("busy").filter("recovery done").isEmpty());
+    scheduler.advance(1.0);
+    settle();
+    EXPECT_EQ(messagesSince("busy").filter("receiver online recovery done deviceID=" + deviceID).size(), 1)
+        << "the second run, once the mouse answers";
+
+    markLog("again");
+    mouse1->failNextCalls(0x2201, 0x30, 2, 0x08);
+    receiver->announceConnection(1, true);
+    settle();
+    EXPECT_EQ(messagesSince("again").filter("retry in 1s").size(), 1) << "the back-off starts afresh";
+    scheduler.advance(1.0);
+    settle();
+    EXPECT_EQ(messagesSince("again").filter("retry in 2s").size(), 1) << "and grows";
+    scheduler.advance(2.0);
+    settle();
+    EXPECT_EQ(messagesSince("again").filter("receiver online recovery done").size(), 1);
+    EXPECT_TRUE(messagesSince("again").filter("gave up").isEmpty());
 }
 
 // A recovery still running when the system sleeps and wakes reports into a runtime that has started

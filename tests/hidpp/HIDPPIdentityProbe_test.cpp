@@ -176,6 +176,38 @@ TEST_F(IdentityFixture, APairingEntryCountsOnlyForTheSlotThatAnswered) {
     EXPECT_TRUE(identity->liveSlotConfirmed);
 }
 
+// Two devices on one receiver: the slot the kernel gave a mouse's node is the only one asked, live or
+// through its pairing entry; another slot's answer is another device's.
+TEST_F(IdentityFixture, OnlyTheSlotOfTheMousesOwnNodeIsAsked) {
+    pairNamed(1, "MX Master 3");
+    pairNamed(2, "MX Anywhere 3");
+    link.receiver->setPairingInformation(0x22, identityPairingPage(0x40, 0x69)); // slot 3: 0xB019, asleep
+    struct Case {
+        const char* name;
+        std::optional<std::uint8_t> onlySlot;
+        std::optional<std::uint8_t> slot;
+        bool live;
+        std::optional<QString> model;
+        std::optional<int> productID;
+    };
+    const Case cases[] = {
+        {"no slot known: the first that answers", std::nullopt, 1, true, "MX Master 3", std::nullopt},
+        {"slot 2 though slot 1 answers", 2, 2, true, "MX Anywhere 3", std::nullopt},
+        {"slot 3 asleep: its own pairing entry only", 3, 3, false, std::nullopt, 0xB019},
+        {"an empty slot: nothing, not a neighbour", 4, std::nullopt, false, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        LogitechHIDPPBackend own(link.environment(), std::nullopt, nullptr);
+        const auto identity = own.probeIdentity(link.path(), {0xB019}, {}, std::nullopt, c.onlySlot);
+        ASSERT_EQ(identity.has_value(), c.slot.has_value()) << c.name;
+        if (!identity) continue;
+        EXPECT_EQ(identity->receiverIndex, c.slot) << c.name;
+        EXPECT_EQ(identity->liveSlotConfirmed, c.live) << c.name;
+        EXPECT_EQ(identity->modelHint, c.model) << c.name;
+        EXPECT_EQ(identity->resolvedProductID, c.productID) << c.name;
+    }
+}
+
 TEST_F(IdentityFixture, ProductIDScanSkipsTheReplyHeader) {
     // The header of a pairing reply is 11 FF 83 B5 <page>: a caller accepting 0x83B5 must not match it.
     link.receiver->setPairingInformation(0x20, Bytes(15, 0));

@@ -179,6 +179,28 @@ TEST(EvdevNodeInfo, AMouseBelowAUhidReceiverIsNamedByTheReceiver) {
     QFile::link(own, own + "/event2/device");
     FakeSysfs::write(own + "/id/bustype", "0003");
     EXPECT_FALSE(readEvdevNodeInfo("/dev/input/event2", dir.path()).viaReceiver);
+
+    // The receiver's driver ends a paired device's "phys" with its device index on the receiver.
+    struct Case {
+        const char* phys;
+        std::optional<std::uint8_t> slot;
+    };
+    const Case cases[] = {
+        {"velmora-test/uhid0:1", 1},
+        {"usb-0000:00:14.0-1/input2:3", 3},
+        {"usb-0000:00:14.0-1/input2:6", 6},
+        {"usb-0000:00:14.0-1/input2:7", std::nullopt},
+        {"usb-0000:00:14.0-1/input2:0", std::nullopt},
+        {"usb-0000:00:14.0-1/input2", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        FakeSysfs::write(input + "/phys", c.phys);
+        FakeSysfs::write(own + "/phys", c.phys);
+        EXPECT_EQ(readEvdevNodeInfo("/dev/input/event4", dir.path()).receiverSlot, c.slot) << c.phys;
+        EXPECT_FALSE(readEvdevNodeInfo("/dev/input/event2", dir.path()).receiverSlot)
+            << "the receiver's own node is no paired device's: " << c.phys;
+    }
 }
 
 TEST(X11RawButtonRelay, DeliversOnTheMainThreadByDeviceFromOnePublisher) {

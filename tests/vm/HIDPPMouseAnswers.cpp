@@ -117,7 +117,7 @@ std::vector<HIDPPMouseAnswers::Report> HIDPPMouseAnswers::answer(const std::uint
             for (int i = 0; i < 16 && params[0] + i < nameBytes.size(); ++i)
                 payload[i] = static_cast<std::uint8_t>(nameBytes[params[0] + i]);
         } else if (function == 2) {
-            payload[0] = 3; // mouse
+            payload[0] = mouse_.keyboard ? 0 : 3; // keyboard, mouse
         } else {
             return {error20(request, kErrorInvalidFunction)};
         }
@@ -168,10 +168,12 @@ std::vector<HIDPPMouseAnswers::Report> HIDPPMouseAnswers::answer(const std::uint
                 return {error20(request, kErrorInvalidArgument)};
             // The flags: bit 0 diverts, bit 1 says bit 0 is meant.
             if (function == 3 && (params[2] & 0x02)) {
-                if (params[2] & 0x01)
+                if (params[2] & 0x01) {
                     diverted_.insert(cid);
-                else
+                    ++divertsTaken_;
+                } else {
                     diverted_.erase(cid);
+                }
             }
             putBigEndian16(payload, cid);
             payload[2] = diverted_.count(cid) ? 0x01 : 0x00;

@@ -27,6 +27,7 @@ struct HIDPPMouse {
     // Each answer is preceded by a cut copy of itself and a report of noise.
     bool damagedAnswers = false;
     DPIWrites dpiWrites = DPIWrites::applied;
+    bool keyboard = false; // its device kind says keyboard, not mouse
 };
 
 class HIDPPMouseAnswers {
@@ -49,6 +50,8 @@ public:
     int dpi() const;
     std::set<std::uint16_t> divertedControls() const;
     int damagedAnswersSent() const { return damagedSent_; }
+    // How many times a control was diverted so far.
+    int divertsTaken() const { return divertsTaken_; }
 
 private:
     static Report error20(const std::uint8_t* request, std::uint8_t code);
@@ -57,6 +60,7 @@ private:
     mutable std::mutex mutex_;
     std::set<std::uint16_t> diverted_;
     std::atomic<int> damagedSent_{0};
+    std::atomic<int> divertsTaken_{0};
 };
 
 } // namespace velmora::testing

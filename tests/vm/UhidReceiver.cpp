@@ -27,7 +27,6 @@ const std::uint8_t kDescriptor[] = {
 constexpr std::uint8_t kShort = 0x10;
 constexpr std::uint8_t kLong = 0x11;
 constexpr std::uint8_t kReceiverIndex = 0xFF;
-constexpr std::uint8_t kMouseSlot = 1;
 
 // HID++ 1.0 register requests and the registers the receiver answers.
 constexpr std::uint8_t kSetShortRegister = 0x80;
@@ -39,20 +38,50 @@ constexpr std::uint8_t kPairingRegister = 0xB5;
 // HID++ 1.0 error codes the receiver answers with.
 constexpr std::uint8_t kInvalidAddress = 0x02;
 constexpr std::uint8_t kUnknownDevice = 0x08;
+constexpr std::uint8_t kResourceError = 0x09; // a paired device out of reach
 
 } // namespace
 
-UhidReceiver::UhidReceiver(Mouse mouse, Model model, Keyboard keyboard)
-    : mouse_(mouse), mouseName_(mouse.name), model_(model), keyboard_(keyboard) {
+QString UhidReceiver::Paired::serialText() const {
+    return QString::asprintf("%02x-%02x-%02x-%02x", serial[0], serial[1], serial[2], serial[3]);
+}
+
+UhidReceiver::UhidReceiver(Mouse mouse, Model model, Keyboard keyboard) : model_(model) {
+    Paired paired;
+    paired.answers = std::move(mouse);
+    if (model_ == Model::Bolt) paired.wirelessID = boltMouseWirelessID;
+    slots_.push_back(std::make_unique<Slot>(paired));
+    if (keyboard == Keyboard::InSlot2) {
+        Paired keys;
+        keys.slot = 2;
+        keys.kind = Paired::Kind::keyboard;
+        keys.wirelessID = unifyingKeyboardWirelessID;
+        slots_.push_back(std::make_unique<Slot>(keys));
+        slots_.back()->answersAsEmpty = true;
+    }
+    create(Plug{});
+}
+
+UhidReceiver::UhidReceiver(std::vector<Paired> paired, Model model)
+    : UhidReceiver(std::move(paired), model, Plug{}) {}
+
+UhidReceiver::UhidReceiver(std::vector<Paired> paired, Model model, Plug plug) : model_(model) {
+    for (Paired& device : paired)
+        slots_.push_back(std::make_unique<Slot>(std::move(device)));
+    create(plug);
+}
+
+void UhidReceiver::create(const Plug& plug) {
+    boltSerial_ = QByteArray(plug.boltSerial);
     UhidDevice::Setup setup;
     setup.name = name;
-    setup.phys = "velmora-test/uhid0";
+    setup.phys = plug.phys;
     setup.bus = BUS_USB;
     setup.vendor = vendor;
     setup.product = model_ == Model::Unifying ? unifyingProduct
                     : model_ == Model::Bolt   ? boltProduct
                                               : product;
-    if (model_ == Model::Bolt) setup.uniq = boltSerial;
+    if (model_ == Model::Bolt) setup.uniq = boltSerial_.constData();
     setup.version = 0x1211;
     setup.descriptor = model_ == Model::Unifying
                            ? unifyingDescriptor()
@@ -67,6 +96,30 @@ UhidReceiver::~UhidReceiver() {
 
 void UhidReceiver::unplug() {
     device_.unplug();
+}
+
+UhidReceiver::Slot* UhidReceiver::slot(std::uint8_t index) const {
+    for (const auto& paired : slots_)
+        if (paired->setup.slot == index) return paired.get();
+    return nullptr;
+}
+
+const HIDPPMouseAnswers& UhidReceiver::paired(std::uint8_t index) const {
+    Slot* found = slot(index);
+    if (!found) std::abort(); // a test asking for a slot it never paired
+    return found->answers;
+}
+
+std::map<std::uint8_t, int> UhidReceiver::programRequestsBySlot() const {
+    std::map<std::uint8_t, int> counts;
+    std::lock_guard lock(mutex_);
+    for (const Received& request : received_) {
+        const auto& r = request.data;
+        if (request.type != UHID_OUTPUT || r.size() < 7 || (r[0] != kShort && r[0] != kLong)) continue;
+        if (r[1] == kReceiverIndex || (r[2] & 0xF0) == 0x80) continue; // a receiver register
+        ++counts[r[1]];
+    }
+    return counts;
 }
 
 std::vector<std::vector<std::uint8_t>> UhidReceiver::requests() const {
@@ -120,17 +173,16 @@ void UhidReceiver::answer(const std::uint8_t* request, std::size_t length) {
         std::lock_guard lock(mutex_);
         requests_.emplace_back(request, request + length);
     }
-    if (request[1] == kReceiverIndex) {
-        answerReceiver(request);
-    } else if (request[1] == kMouseSlot) {
-        answerMouse(request);
-    } else {
-        sendError10(request, kUnknownDevice); // no device paired in that slot
-    }
+    if (request[1] == kReceiverIndex) return answerReceiver(request);
+    Slot* paired = slot(request[1]);
+    if (!paired || paired->answersAsEmpty) return sendError10(request, kUnknownDevice);
+    if (paired->asleep) return sendError10(request, kResourceError);
+    for (auto& report : paired->answers.answer(request))
+        send(std::move(report));
 }
 
 // The receiver itself speaks HID++ 1.0 registers: the notification flags (kept), the connection state
-// (one device connected) and the pages of its pairing register.
+// (how many devices are connected) and the pages of its pairing register.
 void UhidReceiver::answerReceiver(const std::uint8_t* request) {
     const std::uint8_t subID = request[2];
     const std::uint8_t address = request[3];
@@ -141,7 +193,10 @@ void UhidReceiver::answerReceiver(const std::uint8_t* request) {
         std::memcpy(notificationFlags_, request + 4, 3);
         send({kShort, kReceiverIndex, subID, address, 0, 0, 0});
     } else if (address == kConnectionState && subID == kGetShortRegister) {
-        send({kShort, kReceiverIndex, subID, address, 0, 1, 0});
+        std::uint8_t connected = 0;
+        for (const auto& paired : slots_)
+            connected += paired->asleep ? 0 : 1;
+        send({kShort, kReceiverIndex, subID, address, 0, connected, 0});
     } else if (address == kPairingRegister && subID == kGetLongRegister) {
         auto value = pairingPage(request[4]);
         if (value.empty()) return sendError10(request, kInvalidAddress);
@@ -163,52 +218,34 @@ void UhidReceiver::answerReceiver(const std::uint8_t* request) {
 // 0x4n (its length first). A Bolt receiver keeps them at 0x5n (the kind, then the wireless product id low
 // byte first, then the serial) and 0x6n (a chunk number, the length, the name).
 std::vector<std::uint8_t> UhidReceiver::pairingPage(std::uint8_t page) const {
-    constexpr std::uint8_t slot = kMouseSlot - 1;
-    constexpr std::uint8_t mouseKind = 0x02;
-    const QByteArray nameBytes = mouseName_.toLatin1();
+    if (model_ != Model::Bolt && page == 0x03) return {page, 0x8A, 0x31, 0x5C, 0x07, 0x00, 0x06};
+    const Slot* paired = slot(static_cast<std::uint8_t>((page & 0x0F) + 1));
+    if (!paired) return {};
+    const Paired& device = paired->setup;
+    const std::uint8_t kind = device.kind == Paired::Kind::keyboard ? 0x01 : 0x02;
+    const QByteArray nameBytes = device.answers.name.toLatin1();
     auto withName = [&](std::vector<std::uint8_t> head) {
         head.push_back(static_cast<std::uint8_t>(nameBytes.size()));
         head.insert(head.end(), nameBytes.begin(), nameBytes.end());
         return head;
     };
+    const auto& serial = device.serial;
+    const auto high = static_cast<std::uint8_t>(device.wirelessID >> 8);
+    const auto low = static_cast<std::uint8_t>(device.wirelessID & 0xFF);
     if (model_ == Model::Bolt) {
-        if (page == 0x50 + slot)
-            return {page,
-                    mouseKind,
-                    boltMouseWirelessID & 0xFF,
-                    boltMouseWirelessID >> 8,
-                    mouseSerial[0],
-                    mouseSerial[1],
-                    mouseSerial[2],
-                    mouseSerial[3]};
-        if (page == 0x60 + slot) return withName({page, 0x01});
+        if ((page & 0xF0) == 0x50) return {page, kind, low, high, serial[0], serial[1], serial[2], serial[3]};
+        if ((page & 0xF0) == 0x60) return withName({page, 0x01});
         return {};
     }
-    constexpr int wirelessID = unifyingMouseWirelessID;
-    if (page == 0x03) return {page, 0x8A, 0x31, 0x5C, 0x07, 0x00, 0x06};
-    if (page == 0x20 + slot)
-        return {page,
-                0x08,
-                0x08,
-                static_cast<std::uint8_t>(wirelessID >> 8),
-                static_cast<std::uint8_t>(wirelessID & 0xFF),
-                0x00,
-                0x00,
-                mouseKind};
-    if (page == 0x30 + slot)
-        return {page, mouseSerial[0], mouseSerial[1], mouseSerial[2], mouseSerial[3],
-                0x1E, 0x40,           0x00,           0x00,           0x02};
-    if (page == 0x40 + slot) return withName({page});
+    if ((page & 0xF0) == 0x20) return {page, 0x08, 0x08, high, low, 0x00, 0x00, kind};
+    if ((page & 0xF0) == 0x30)
+        return {page, serial[0], serial[1], serial[2], serial[3], 0x1E, 0x40, 0x00, 0x00, 0x02};
+    if ((page & 0xF0) == 0x40) return withName({page});
     return {};
 }
 
-void UhidReceiver::answerMouse(const std::uint8_t* request) {
-    for (auto& report : mouse_.answer(request))
-        send(std::move(report));
-}
-
-void UhidReceiver::holdDivertedControls(const std::vector<std::uint16_t>& held) {
-    send(mouse_.divertedButtons(kMouseSlot, held));
+void UhidReceiver::holdDivertedControls(std::uint8_t index, const std::vector<std::uint16_t>& held) {
+    send(paired(index).divertedButtons(index, held));
 }
 
 void UhidReceiver::send(std::vector<std::uint8_t> report) {

@@ -3,22 +3,27 @@
 #include "HIDPPMouseAnswers.h"
 #include "UhidDevice.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
-// A Logitech USB receiver made through /dev/uhid, with one HID++ 2.0 mouse paired in slot 1. As a plain
-// receiver the kernel gives it to hid-generic (its product id is one no Logitech driver claims), so only
-// its hidraw node and the program talk HID++ to it; its mouse collection gives it an event node as well.
-// As a Unifying receiver it is the kernel's receiver driver's: that driver talks HID++ and DJ to it,
-// makes a child device of the paired mouse, and the kernel's HID++ driver talks to the mouse through it,
-// reading the mouse's serial and name from the receiver's pairing register (so the mouse's node gets a
-// serial of its own). A Bolt receiver is hid-generic's on a kernel whose receiver driver does not know
-// it, like the plain one, but it has a serial of its own.
+// A Logitech USB receiver made through /dev/uhid, with devices paired in its slots (by default one
+// HID++ 2.0 mouse in slot 1). As a plain receiver the kernel gives it to hid-generic (its product id is
+// one no Logitech driver claims), so only its hidraw node and the program talk HID++ to it; its mouse
+// collection gives it an event node as well. As a Unifying receiver it is the kernel's receiver driver's:
+// that driver talks HID++ and DJ to it, makes a child device of each paired device (its "phys" the
+// receiver's with ":<slot>" after it), and the kernel's HID++ driver talks to each through it, reading
+// its serial and name from the receiver's pairing register (so each node gets a serial of its own). A
+// Bolt receiver is hid-generic's on a kernel whose receiver driver does not know it, like the plain one,
+// but it has a serial of its own.
 namespace velmora::testing {
 
 class UhidReceiver {
@@ -52,7 +57,31 @@ public:
     enum class Keyboard { None, InSlot2 };
     static constexpr int unifyingKeyboardWirelessID = 0x408a;
 
+    // One device paired in a slot. A mouse answers HID++ 2.0 as `answers` says; so does a keyboard (its
+    // device kind a keyboard's), and the receiver announces each with the reports of its kind. An asleep
+    // device is paired but out of reach: the receiver answers its requests with a resource error until
+    // it wakes.
+    struct Paired {
+        enum class Kind { mouse, keyboard };
+        std::uint8_t slot = 1;
+        Kind kind = Kind::mouse;
+        HIDPPMouse answers;
+        int wirelessID = unifyingMouseWirelessID;
+        std::array<std::uint8_t, 4> serial{0x4d, 0x3c, 0x2b, 0x1a};
+        bool asleep = false;
+        // The serial as the kernel writes it into the device's node ("4d-3c-2b-1a").
+        QString serialText() const;
+    };
+    // Where the receiver is plugged in: its "phys" (the port path a USB receiver's would name) and, for
+    // a Bolt receiver, its serial (empty: none).
+    struct Plug {
+        const char* phys = "velmora-test/uhid0";
+        const char* boltSerial = UhidReceiver::boltSerial;
+    };
+
     explicit UhidReceiver(Mouse mouse, Model model = Model::Plain, Keyboard keyboard = Keyboard::None);
+    UhidReceiver(std::vector<Paired> paired, Model model);
+    UhidReceiver(std::vector<Paired> paired, Model model, Plug plug);
     // The paired mouse's feature ids by index.
     static std::vector<std::uint16_t> mouseFeatures();
     ~UhidReceiver();
@@ -68,11 +97,21 @@ public:
     std::vector<std::vector<std::uint8_t>> requests() const;
     // Everything the kernel passed to the device, in order (HID++, DJ and anything else).
     std::vector<Received> received() const;
-    int damagedAnswersSent() const { return mouse_.damagedAnswersSent(); }
-    // The paired mouse's side: its resolution now, the controls it diverts.
-    const HIDPPMouseAnswers& mouse() const { return mouse_; }
-    // The mouse in slot 1 sends its diverted-buttons notification with these controls held.
-    void holdDivertedControls(const std::vector<std::uint16_t>& held);
+    int damagedAnswersSent() const { return mouse().damagedAnswersSent(); }
+    // The paired mouse's side (slot 1's, or the given slot's): its resolution now, the controls it
+    // diverts.
+    const HIDPPMouseAnswers& mouse() const { return paired(1); }
+    const HIDPPMouseAnswers& paired(std::uint8_t slot) const;
+    // The mouse in slot 1 (or the given slot) sends its diverted-buttons notification with these
+    // controls held.
+    void holdDivertedControls(const std::vector<std::uint16_t>& held) { holdDivertedControls(1, held); }
+    void holdDivertedControls(std::uint8_t slot, const std::vector<std::uint16_t>& held);
+    // The asleep device in the slot wakes: the receiver tells of its link (a HID++ connection notice)
+    // and answers its requests from then on.
+    void wake(std::uint8_t slot);
+    // The program's HID++ 2.0 requests (output reports, each with a software id the kernel's driver does
+    // not use) by the slot they were sent to.
+    std::map<std::uint8_t, int> programRequestsBySlot() const;
 
     // Tells that the paired mouse's link is established anew (a HID++ connection notice of slot 1), so
     // the kernel's HID++ driver and the program both talk to the mouse again. From then on an answer to
@@ -84,12 +123,22 @@ public:
     int kernelAnswersBeforeTheProgramsOwn() const { return crossed_; }
 
 private:
+    struct Slot {
+        Paired setup;
+        HIDPPMouseAnswers answers;
+        std::atomic<bool> asleep{false};
+        // Empty-slot answers for every request (the keyboard beside a single mouse).
+        bool answersAsEmpty = false;
+        explicit Slot(Paired paired) : setup(paired), answers(paired.answers), asleep(paired.asleep) {}
+    };
+
+    void create(const Plug& plug);
+    Slot* slot(std::uint8_t index) const;
     void serve(const uhid_event& event);
     void answer(const std::uint8_t* request, std::size_t length);
     void answerReceiver(const std::uint8_t* request);
     // A page of the pairing register (0xB5) as this model's receiver fills it; empty for a page it lacks.
     std::vector<std::uint8_t> pairingPage(std::uint8_t page) const;
-    void answerMouse(const std::uint8_t* request);
     void send(std::vector<std::uint8_t> report);
     void sendError10(const std::uint8_t* request, std::uint8_t code);
     void record(std::uint32_t type, const std::uint8_t* data, std::size_t length);
@@ -101,10 +150,9 @@ private:
     void releaseHeldAnswer();
     int heldAnswerWaitMs() const;
 
-    HIDPPMouseAnswers mouse_;
-    QString mouseName_;
+    std::vector<std::unique_ptr<Slot>> slots_;
     Model model_ = Model::Plain;
-    Keyboard keyboard_ = Keyboard::None;
+    QByteArray boltSerial_;
     mutable std::mutex mutex_;
     std::vector<std::vector<std::uint8_t>> requests_;
     std::vector<Received> received_;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::uint8_t kDJShort = 0x20;
 constexpr std::uint8_t kPairedSlot = 1;
-constexpr std::uint8_t kKeyboardSlot = 2;
 
 // DJ report types.
 constexpr std::uint8_t kDJSwitchMode = 0x80;
@@ -56,22 +55,21 @@ void UhidReceiver::answerDJ(const std::uint8_t* request, std::size_t length) {
     }
 }
 
-// A "device paired" notice per paired device: its wireless product id (low byte first) and the reports
-// it sends (0x04 a mouse's, 0x02 a keyboard's).
+// A "device paired" notice per paired device, asleep or not: its wireless product id (low byte first)
+// and the reports it sends (0x04 a mouse's, 0x02 a keyboard's).
 void UhidReceiver::announcePairedDevices() {
-    auto announce = [this](std::uint8_t slot, int wirelessID, std::uint8_t reports) {
+    for (const auto& paired : slots_) {
+        const Paired& device = paired->setup;
         std::vector<std::uint8_t> notice(15, 0);
         notice[0] = kDJShort;
-        notice[1] = slot;
+        notice[1] = device.slot;
         notice[2] = kDJDevicePaired;
         notice[3] = 0x00;
-        notice[4] = wirelessID & 0xFF;
-        notice[5] = wirelessID >> 8;
-        notice[6] = reports;
+        notice[4] = device.wirelessID & 0xFF;
+        notice[5] = device.wirelessID >> 8;
+        notice[6] = device.kind == Paired::Kind::keyboard ? 0x02 : 0x04;
         send(notice);
-    };
-    announce(kPairedSlot, unifyingMouseWirelessID, 0x04);
-    if (keyboard_ == Keyboard::InSlot2) announce(kKeyboardSlot, unifyingKeyboardWirelessID, 0x02);
+    }
 }
 
 void UhidReceiver::reconnectMouse() {
@@ -79,6 +77,16 @@ void UhidReceiver::reconnectMouse() {
     // Unifying protocol, a mouse, link established; the wireless product id, low byte first.
     send({0x10, kPairedSlot, kDeviceConnection, 0x04, 0x02, unifyingMouseWirelessID & 0xFF,
           unifyingMouseWirelessID >> 8});
+}
+
+void UhidReceiver::wake(std::uint8_t index) {
+    Slot* paired = slot(index);
+    if (!paired) return;
+    paired->asleep = false;
+    const Paired& device = paired->setup;
+    const std::uint8_t kind = device.kind == Paired::Kind::keyboard ? 0x01 : 0x02;
+    send({0x10, index, kDeviceConnection, 0x04, kind, static_cast<std::uint8_t>(device.wirelessID & 0xFF),
+          static_cast<std::uint8_t>(device.wirelessID >> 8)});
 }
 
 void UhidReceiver::answerOrHold(const std::uint8_t* request, std::size_t length) {

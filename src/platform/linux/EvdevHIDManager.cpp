@@ -134,6 +134,8 @@ QVariant EvdevHIDDevice::property(const QString& key) const {
     if (key == QLatin1String("SerialNumber") && node_.serialNumber) return *node_.serialNumber;
     if (key == QLatin1String("Transport") && node_.transport) return *node_.transport;
     if (key == QLatin1String("ViaReceiver") && node_.viaReceiver) return true;
+    if (key == QLatin1String("ReceiverIndex") && node_.receiverSlot) return int(*node_.receiverSlot);
+    if (key == QLatin1String("PhysicalPath") && node_.physicalPath) return *node_.physicalPath;
     if (key == QLatin1String("DeviceUsagePairs"))
         return QVariantList{QVariantMap{{QStringLiteral("DeviceUsagePage"), int(genericDesktopPage)},
                                         {QStringLiteral("DeviceUsage"), 2}}};

@@ -17,10 +17,12 @@ struct EvdevMouseNode {
     int vendorID = 0;
     int productID = 0;
     std::optional<QString> serialNumber;
-    std::optional<QString> transport;       // "USB", "Bluetooth"
-    std::optional<std::uint64_t> usbHostId; // the USB device above the node (a receiver)
-    bool viaReceiver = false;               // made by a receiver's driver for a paired device
-    std::optional<int> countsPerInch;       // its resolution as the hwdb knows it (MOUSE_DPI)
+    std::optional<QString> transport;         // "USB", "Bluetooth"
+    std::optional<std::uint64_t> usbHostId;   // the USB device above the node (a receiver)
+    bool viaReceiver = false;                 // made by a receiver's driver for a paired device
+    std::optional<std::uint8_t> receiverSlot; // that paired device's index on its receiver
+    std::optional<QString> physicalPath;      // its "phys": the port it is plugged in
+    std::optional<int> countsPerInch;         // its resolution as the hwdb knows it (MOUSE_DPI)
     bool operator==(const EvdevMouseNode&) const = default;
 };
 

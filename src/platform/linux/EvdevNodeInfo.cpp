@@ -76,6 +76,16 @@ int hidDevicesAbove(const QString& inputDevice, const QString& sysfsRoot) {
     return count;
 }
 
+// The receiver driver's device index at the end of a paired device's "phys" ("usb-...-1/input2:3").
+std::optional<std::uint8_t> receiverSlotOf(const QByteArray& phys) {
+    const qsizetype colon = phys.lastIndexOf(':');
+    if (colon < 0) return std::nullopt;
+    bool ok = false;
+    const int slot = phys.mid(colon + 1).toInt(&ok, 10);
+    if (!ok || slot < 1 || slot > 6) return std::nullopt;
+    return static_cast<std::uint8_t>(slot);
+}
+
 } // namespace
 
 EvdevNodeInfo readEvdevNodeInfo(const QString& deviceNode, const QString& sysfsRoot) {
@@ -90,6 +100,9 @@ EvdevNodeInfo readEvdevNodeInfo(const QString& deviceNode, const QString& sysfsR
     if (bus == busUsb) info.transport = QStringLiteral("USB");
     if (bus == busBluetooth) info.transport = QStringLiteral("Bluetooth");
     info.viaReceiver = hidDevicesAbove(device, sysfsRoot) > 1;
+    const QByteArray phys = readTrimmed(device + QStringLiteral("/phys"));
+    if (!phys.isEmpty()) info.physicalPath = QString::fromUtf8(phys);
+    if (info.viaReceiver) info.receiverSlot = receiverSlotOf(phys);
     if (bus == busUsb) {
         info.usbHostId = usbDeviceAbove(device, sysfsRoot);
         if (!info.usbHostId) info.usbHostId = softwareUSBDeviceAbove(device, sysfsRoot);

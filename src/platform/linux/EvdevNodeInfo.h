@@ -17,6 +17,12 @@ struct EvdevNodeInfo {
     // The node's HID device lies below another HID device: a receiver's driver made it for a device
     // paired to that receiver (the receiver is the HID device above).
     bool viaReceiver = false;
+    // The device index of that paired device on its receiver (1 to 6): the receiver's driver ends the
+    // node's "phys" with it (":1", ":2"...). Absent for a node of no receiver's driver.
+    std::optional<std::uint8_t> receiverSlot;
+    // The node's "phys": where the device is plugged in (the USB port path and interface), stable while it
+    // stays in that port. Absent when empty.
+    std::optional<QString> physicalPath;
 };
 
 // Everything absent when the node is not an evdev node or sysfs does not know it.

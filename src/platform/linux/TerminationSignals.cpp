@@ -11,11 +11,26 @@ namespace velmora {
 
 namespace {
 int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t heldSignal = 0;
+
+void onEarlySignal(int) {
+    heldSignal = 1;
+}
 
 void onSignal(int) {
     const char byte = 1;
     // Only async-signal-safe work here; the event loop does the rest.
     [[maybe_unused]] auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+// SIGINT and SIGTERM both go to the handler.
+void handleTerminationSignals(void (*handler)(int)) {
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 } // namespace
 
@@ -30,18 +45,18 @@ void quitOnTerminationSignals(std::function<void()> quit) {
         else
             QCoreApplication::quit();
     });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    handleTerminationSignals(onSignal);
+    if (heldSignal) onSignal(SIGTERM); // one that came while the program started
     // A write to a peer that went away (the X server's socket as the server dies) must fail with EPIPE,
     // which its library reports, rather than end the process before its orderly end has run.
     struct sigaction ignore = {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+void holdTerminationSignals() {
+    handleTerminationSignals(onEarlySignal);
 }
 
 } // namespace velmora

@@ -45,6 +45,8 @@ std::optional<EvdevMouseNode> udevMouseNodeOf(udev_device* device, const QString
     node.transport = info.transport;
     node.usbHostId = info.usbHostId;
     node.viaReceiver = info.viaReceiver;
+    node.receiverSlot = info.receiverSlot;
+    node.physicalPath = info.physicalPath;
     if (const char* dpi = udev_device_get_property_value(device, "MOUSE_DPI")) {
         node.countsPerInch = parseMouseDpiProperty(dpi);
         if (!node.countsPerInch)

@@ -136,6 +136,8 @@ QVariantMap pointerProperties(Display* display, const XIDeviceInfo& info, const 
         if (node.serialNumber) properties[QStringLiteral("SerialNumber")] = *node.serialNumber;
         if (node.transport) properties[QStringLiteral("Transport")] = *node.transport;
         if (node.viaReceiver) properties[QStringLiteral("ViaReceiver")] = true;
+        if (node.receiverSlot) properties[QStringLiteral("ReceiverIndex")] = int(*node.receiverSlot);
+        if (node.physicalPath) properties[QStringLiteral("PhysicalPath")] = *node.physicalPath;
     }
     return properties;
 }
