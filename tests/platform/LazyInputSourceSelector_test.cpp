@@ -7,6 +7,10 @@ using namespace velmora;
 namespace {
 
 struct CountingSelector final : InputSourceSelector {
+    ~CountingSelector() override {
+        if (destroyed) ++*destroyed;
+    }
+    int* destroyed = nullptr;
     std::function<void()> observer;
     QString selected;
     std::vector<InputSourceInfo> keyboardInputSources() override {
@@ -24,11 +28,13 @@ struct CountingSelector final : InputSourceSelector {
 
 struct Made {
     int count = 0;
+    int destroyed = 0;
     CountingSelector* last = nullptr;
     LazyInputSourceSelector::Factory factory() {
         return [this] {
             ++count;
             auto made = std::make_unique<CountingSelector>();
+            made->destroyed = &destroyed;
             last = made.get();
             return made;
         };
@@ -72,4 +78,28 @@ TEST(LazyInputSourceSelector, IsFoundWhenAskedAndOtherSelectorsAreLeftAlone) {
     CountingSelector plain;
     resolveInputSourceSelector(plain); // nothing to find
     EXPECT_FALSE(plain.observer);
+}
+
+// After the service's connection went, the selector is found again at the next use, the observer handed
+// to the new one; the old one is let go.
+TEST(LazyInputSourceSelector, FindsItsSelectorAgainAtTheNextUseAfterBeingToldTo) {
+    Made made;
+    LazyInputSourceSelector lazy(made.factory());
+    int notices = 0;
+    lazy.observeSourcesChanged([&] { ++notices; });
+    EXPECT_EQ(lazy.select(QStringLiteral("xkb:de")), 0);
+
+    lazy.findAgain();
+    EXPECT_EQ(made.destroyed, 1) << "the old selector was kept";
+    lazy.findAgain(); // nothing found yet: nothing to let go
+    EXPECT_EQ(made.count, 1) << "found again before a use";
+
+    EXPECT_EQ(lazy.currentSourceID(), QString()) << "the call reached the old selector's state";
+    EXPECT_EQ(made.count, 2);
+    ASSERT_TRUE(made.last->observer);
+    made.last->observer();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(lazy.keyboardInputSources().size(), 1u);
+    EXPECT_EQ(made.count, 2);
+    EXPECT_EQ(made.destroyed, 1);
 }

@@ -48,6 +48,9 @@ public:
     static constexpr std::size_t maxChildrenRead = 256;
 
     void observeTrustChanges(std::function<void()> observer) override;
+    // Asks and watches org.a11y.Bus on `session` from now on (a session bus connected again after a
+    // loss), and finds the accessibility bus again through it. Main thread.
+    void useSessionBus(QDBusConnection session);
 
     // "bus-name|/object/path" <-> element parts.
     static QString address(const QString& service, const QString& path);

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QDBusConnection;
 
 namespace velmora {
 
@@ -39,6 +42,13 @@ public:
     virtual std::optional<UserNotificationRequest> enableNotice() const { return std::nullopt; }
     // What the desktop last reported; nothing when no window is focused or the source is not working.
     virtual std::optional<FrontmostWindow> current() const = 0;
+
+    // The same source on `sessionBus` (the session bus connected again after a loss); nothing for a
+    // source that is not on the session bus.
+    virtual std::unique_ptr<FrontmostWindowSource> madeOn(const QDBusConnection& sessionBus) const {
+        (void)sessionBus;
+        return nullptr;
+    }
 
     // Called after every change of current() or state().
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
