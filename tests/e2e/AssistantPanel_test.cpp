@@ -232,6 +232,14 @@ protected:
     // Starts the editor child with its selection (a plain-text one, or one that takes rich text) and
     // brings its window to the front.
     Window startEditor(bool plain = false);
+    // The user lets go of a key with the pointer over the editor's selection: the action bar, once shown.
+    std::optional<ShownWindow> barOverTheSelection() {
+        xdotool({"mousemove", "120", "60"});
+        xdotool({"key", "shift"});
+        std::optional<ShownWindow> bar;
+        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(10'000));
+        return bar;
+    }
     // Clicks the bar's first pinned action, Polish; the body of the request it sent.
     QByteArray runFirstAction(const ShownWindow& bar);
     // What the X clipboard holds, as another client reads it.
@@ -328,13 +336,8 @@ void AssistantPanelRun::polishSelection(bool loginLaunch, const QByteArray& stre
 
     ASSERT_NO_FATAL_FAILURE(startProgram(loginLaunch));
 
-    // The user lets go of a key with the pointer over the selection.
-    xdotool({"mousemove", "120", "60"});
-    xdotool({"key", "shift"});
-    std::optional<ShownWindow> bar;
-    ASSERT_TRUE(
-        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(10'000)))
-        << "the action bar did not appear";
+    const std::optional<ShownWindow> bar = barOverTheSelection();
+    ASSERT_TRUE(bar) << "the action bar did not appear";
 
     const QByteArray body = runFirstAction(*bar);
     EXPECT_TRUE(body.contains("\"content\":\"wrold\"")) << body.toStdString();
@@ -390,12 +393,8 @@ TEST_F(AssistantPanelRun, ASelectionIsReadAgainOnceTheSessionBusCameBack) {
 
     const Window editorWindow = startEditor();
     ASSERT_NE(editorWindow, Window(0));
-    xdotool({"mousemove", "120", "60"});
-    xdotool({"key", "shift"});
-    std::optional<ShownWindow> bar;
-    ASSERT_TRUE(
-        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(10'000)))
-        << "the action bar did not appear";
+    const std::optional<ShownWindow> bar = barOverTheSelection();
+    ASSERT_TRUE(bar) << "the action bar did not appear";
     const QByteArray body = runFirstAction(*bar);
     EXPECT_TRUE(body.contains("\"content\":\"wrold\"")) << body.toStdString();
 }
