@@ -54,7 +54,9 @@ private:
     }
 
     Factory make_;
-    mutable std::mutex mutex_;
+    // Recursive: a selector may call its observer while it is handed over, and the observer reads the
+    // sources again through this one.
+    mutable std::recursive_mutex mutex_;
     std::function<void()> observer_;
     mutable std::shared_ptr<InputSourceSelector> real_;
 };

@@ -22,19 +22,25 @@ struct CountingSelector final : InputSourceSelector {
     }
     std::optional<QString> currentSourceID() override { return selected; }
     std::optional<QString> selectionUnavailableReason() const override { return QStringLiteral("none"); }
-    void observeSourcesChanged(std::function<void()> o) override { observer = std::move(o); }
+    void observeSourcesChanged(std::function<void()> o) override {
+        observer = std::move(o);
+        if (observer && callsAtOnce) observer();
+    }
+    bool callsAtOnce = false; // tells its observer as soon as it has one
     QString backendName() const override { return QStringLiteral("counting"); }
 };
 
 struct Made {
     int count = 0;
     int destroyed = 0;
+    bool callsAtOnce = false;
     CountingSelector* last = nullptr;
     LazyInputSourceSelector::Factory factory() {
         return [this] {
             ++count;
             auto made = std::make_unique<CountingSelector>();
             made->destroyed = &destroyed;
+            made->callsAtOnce = callsAtOnce;
             last = made.get();
             return made;
         };
@@ -102,4 +108,20 @@ TEST(LazyInputSourceSelector, FindsItsSelectorAgainAtTheNextUseAfterBeingToldTo)
     EXPECT_EQ(lazy.keyboardInputSources().size(), 1u);
     EXPECT_EQ(made.count, 2);
     EXPECT_EQ(made.destroyed, 1);
+}
+
+// A selector that tells its observer at once, while it is handed over: the observer reads the sources
+// again through the stand-in, on the same thread, and gets them.
+TEST(LazyInputSourceSelector, AnObserverToldWhileItIsHandedOverReadsThroughIt) {
+    Made made;
+    made.callsAtOnce = true;
+    LazyInputSourceSelector lazy(made.factory());
+    std::size_t read = 0;
+    lazy.observeSourcesChanged([&] { read = lazy.keyboardInputSources().size(); });
+    EXPECT_EQ(lazy.backendName(), "counting");
+    EXPECT_EQ(read, 1u);
+    read = 0;
+    lazy.observeSourcesChanged([&] { read = lazy.keyboardInputSources().size(); });
+    EXPECT_EQ(read, 1u);
+    EXPECT_EQ(made.count, 1);
 }
