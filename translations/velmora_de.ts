@@ -1577,9 +1577,12 @@
         <source>BALANCE</source>
         <translation>GUTHABEN</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>Punkte verfügbar</translation>
+        <translation>
+            <numerusform>Punkt verfügbar</numerusform>
+            <numerusform>Punkte verfügbar</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>
@@ -3624,6 +3627,10 @@
     <message>
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora kann die Mäuse nicht lesen</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Importiere…</translation>
     </message>
 </context>
 <context>

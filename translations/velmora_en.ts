@@ -20,6 +20,13 @@
             <numerusform>%1 points</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>points available</source>
+        <translation>
+            <numerusform>point available</numerusform>
+            <numerusform>points available</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velmora::InputSourceSummaryRow</name>

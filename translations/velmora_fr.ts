@@ -1577,9 +1577,12 @@
         <source>BALANCE</source>
         <translation>SOLDE</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>points disponibles</translation>
+        <translation>
+            <numerusform>point disponible</numerusform>
+            <numerusform>points disponibles</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>
@@ -3624,6 +3627,10 @@
     <message>
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora ne peut pas lire les souris</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Importation…</translation>
     </message>
 </context>
 <context>

@@ -1576,9 +1576,11 @@
         <source>BALANCE</source>
         <translation>SALDO</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>poin tersedia</translation>
+        <translation>
+            <numerusform>poin tersedia</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>
@@ -3615,6 +3617,10 @@
     <message>
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora Tidak Dapat Membaca Mouse</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Mengimpor…</translation>
     </message>
 </context>
 <context>

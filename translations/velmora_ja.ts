@@ -1576,9 +1576,11 @@
         <source>BALANCE</source>
         <translation>残高</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>ポイント利用可能</translation>
+        <translation>
+            <numerusform>ポイント利用可能</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>
@@ -3615,6 +3617,10 @@
     <message>
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora はマウスを読み取れません</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>読み込み中…</translation>
     </message>
 </context>
 <context>

@@ -1576,9 +1576,11 @@
         <source>BALANCE</source>
         <translation>잔액</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>포인트 사용 가능</translation>
+        <translation>
+            <numerusform>포인트 사용 가능</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>
@@ -3615,6 +3617,10 @@
     <message>
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora가 마우스를 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>가져오는 중…</translation>
     </message>
 </context>
 <context>

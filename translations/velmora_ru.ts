@@ -1578,9 +1578,13 @@
         <source>BALANCE</source>
         <translation>БАЛАНС</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>баллов доступно</translation>
+        <translation>
+            <numerusform>балл доступен</numerusform>
+            <numerusform>балла доступно</numerusform>
+            <numerusform>баллов доступно</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>
@@ -3633,6 +3637,10 @@
     <message>
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora не может читать мыши</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Импорт…</translation>
     </message>
 </context>
 <context>

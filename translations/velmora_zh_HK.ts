@@ -1576,9 +1576,11 @@
         <source>BALANCE</source>
         <translation>餘額</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>points available</source>
-        <translation>可用積分</translation>
+        <translation>
+            <numerusform>可用積分</numerusform>
+        </translation>
     </message>
     <message>
         <source>Model</source>
@@ -3615,6 +3617,10 @@
     <message>
         <source>Velmora Cannot Read the Mice</source>
         <translation>Velmora 未能讀取滑鼠</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>正在匯入…</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,7 @@ void MousePageServicesAdapter::applyPointerSpeed() {
 }
 
 void MousePageServicesAdapter::reloadAfterImport() {
-    ActionDispatcher::shared().reloadAllMappings();
-    AppGestureOverrideStore::shared().load();
+    ActionDispatcher::shared().reloadAllMappings(); // loads the shared override store too
     applyPointerSpeed();
 }
 

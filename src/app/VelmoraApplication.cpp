@@ -607,6 +607,7 @@ void VelmoraApplication::endForLostDisplay() {
     if (std::exchange(endingForLostDisplay_, true)) return;
     if (assistant_) assistant_->stop();
     if (delegate_) delegate_->applicationEndsWithoutDisplay();
+    UserDefaults::standard().flush();
     logInfo(QStringLiteral("Velmora quitting"));
 }
 

@@ -117,6 +117,8 @@ int main(int argc, char** argv) {
     // The start takes the prepared connections it needs before the event loop first runs.
     QTimer::singleShot(0, [] { discardPreparedX11Displays(); });
     logInfo(QStringLiteral("Velmora starting"));
+    // A busy disk holds up a settings write for seconds: never the window's thread.
+    UserDefaults::standard().writeInBackground();
     // Debug lines asked for: the input traces (built only while diagnostics are on) are among them.
     if (qEnvironmentVariableIntValue("VELMORA_DEBUG_LOG") == 1)
         SettingsStore::shared().setSessionDiagnosticsEnabled(true);
@@ -133,6 +135,7 @@ int main(int argc, char** argv) {
     startQueue().waitUntilIdle();
     // A browser's address may still be being read; the accessibility it reads through goes at exit.
     BrowserContextService::waitForSharedReads();
+    UserDefaults::standard().flush();
     logInfo(QStringLiteral("Velmora quitting"));
     return status;
 }

@@ -16,7 +16,7 @@ sqlite3* sqliteHandle(const QSqlDatabase& database);
 int storeSystemError(const QSqlDatabase& database, const QSqlError& error);
 
 // One SQLite connection of the store, registered with Qt Sql under a unique name;
-// closed and unregistered when destroyed. Used on the main thread only.
+// closed and unregistered when destroyed. Used on the thread that opened it.
 class PersistenceConnection {
 public:
     static constexpr const char* inMemoryPath = ":memory:";

@@ -4,12 +4,12 @@
 #include "core/PersistenceConnection.h"
 #include "core/PersistenceSchema.h"
 #include "core_kit/AtomicFileWrite.h"
-#include "core_kit/MainThread.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -219,12 +219,36 @@ StoreContext::~StoreContext() {
     rollback();
 }
 
+std::unique_ptr<StoreContext> StoreContext::openElsewhere(const QString& path) {
+    if (!QFile::exists(path))
+        throw StoreError(QStringLiteral("open ") + path + QStringLiteral(": no such store"));
+    auto connection = std::make_unique<PersistenceConnection>(path);
+    {
+        QSqlDatabase db = connection->database();
+        if (!db.open())
+            throw StoreError(QStringLiteral("open ") + path + QStringLiteral(": ") +
+                             describe(db.lastError()));
+        // As the store's own connection.
+        QSqlQuery query(db);
+        for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA cache_size = -256"})
+            if (!query.exec(QString::fromLatin1(pragma)))
+                throw StoreError(QString::fromLatin1(pragma) + QStringLiteral(": ") +
+                                 describe(query.lastError()));
+    }
+    return std::make_unique<StoreContext>(std::move(connection));
+}
+
+void StoreContext::assertOwnThread() const {
+    Q_ASSERT_X(QThread::currentThread() == thread(), "StoreContext",
+               "used away from the thread that made it");
+}
+
 bool StoreContext::isInMemory() const {
     return connection_ && connection_->isInMemory();
 }
 
 void StoreContext::releaseCache() {
-    assertMainThread();
+    assertOwnThread();
     if (!connection_) return;
     QSqlQuery query(connection_->database());
     if (!query.exec(QStringLiteral("PRAGMA shrink_memory")))
@@ -236,7 +260,7 @@ bool StoreContext::isReadOnly() const {
 }
 
 QSqlQuery StoreContext::prepare(const QString& statement) {
-    assertMainThread();
+    assertOwnThread();
     if (!connection_) throw StoreError(QStringLiteral("the store is not open"));
     QSqlQuery query(connection_->database());
     if (!query.prepare(statement)) throw StoreError(statement + ": " + describe(query.lastError()));
@@ -250,8 +274,11 @@ QSqlQuery& StoreContext::preparedWrite(const QString& key, const std::function<Q
     return prepared->second;
 }
 
+// A write the disk refused mid-transaction says why in the user's words, as a refused commit does.
 void StoreContext::execute(QSqlQuery& query) {
-    if (!query.exec()) throw StoreError(query.lastQuery() + ": " + describe(query.lastError()));
+    if (!query.exec())
+        throwWriteFailure(storeSystemError(connection_->database(), query.lastError()),
+                          query.lastQuery() + ": " + describe(query.lastError()));
 }
 
 void StoreContext::beginIfNeeded() {
@@ -290,7 +317,7 @@ static QString selectSql(const EntityDescriptor& entity, const StoreQuery& query
 
 void StoreContext::selectRows(const EntityDescriptor& entity, const StoreQuery& query,
                               const std::function<void(qint64 row, const QVariantList& values)>& take) {
-    assertMainThread();
+    assertOwnThread();
     if (!connection_) throw StoreError(QStringLiteral("the store is not open"));
     QVariantList binds;
     const QString sql = selectSql(entity, query, binds);
@@ -439,7 +466,7 @@ void StoreContext::record(ObjectID id, PendingChange change) {
 }
 
 void StoreContext::save() {
-    assertMainThread();
+    assertOwnThread();
     if (!inTransaction_) return;
     QSqlQuery commit = prepare(QStringLiteral("COMMIT"));
     if (!commit.exec()) {

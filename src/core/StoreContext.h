@@ -38,9 +38,10 @@ struct StoreChanges {
     bool isEmpty() const { return inserted.empty() && updated.empty() && deleted.empty(); }
 };
 
-// The unit of work every repository reads and writes, on the main thread. Changes go to the store at
-// once inside an open transaction, so fetches see them; save() commits them together, rollback()
-// returns every row to its last saved state. Fetched rows are copies: change one, then update() it.
+// The unit of work every repository reads and writes, on the thread that made it: the program's own is the
+// main thread's, and a long write can have one of its own elsewhere (openElsewhere). Changes go to the store
+// at once inside an open transaction, so fetches see them; save() commits them together, rollback() returns
+// every row to its last saved state. Fetched rows are copies: change one, then update() it.
 class StoreContext : public QObject {
     Q_OBJECT
 public:
@@ -85,6 +86,11 @@ public:
     template <class T, class Take>
     static bool forEachElsewhere(const QString& path, const StoreQuery& query, Take&& take,
                                  const RowFilter& wanted = {});
+    // A context on a writable connection of its own to the store file at `path` (pathForOtherReaders), for
+    // the thread that calls this: thousands of rows written there never hold the main thread. Its
+    // transaction waits for the main context's as that one waits for it. Throws StoreError when it can't
+    // open.
+    static std::unique_ptr<StoreContext> openElsewhere(const QString& path);
     // Commits every change in one transaction and emits didSave. When the commit fails, the changes are
     // rolled back and StoreError is thrown.
     void save();
@@ -129,6 +135,7 @@ private:
     template <class T, class Take> static auto decodingTo(Take& take);
     void record(ObjectID id, PendingChange change);
     void beginIfNeeded();
+    void assertOwnThread() const;
     QSqlQuery prepare(const QString& statement);
     // A row's INSERT, UPDATE or DELETE, prepared once under `key` (its kind and table): writing
     // thousands of rows prepared and built one per row. Never one whose results are being read.

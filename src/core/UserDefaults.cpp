@@ -3,6 +3,7 @@
 #include "core/AppLog.h"
 #include "core/StartupFile.h"
 #include "core_kit/AtomicFileWrite.h"
+#include "core_kit/SerialQueue.h"
 #include "core_kit/WholeNumber.h"
 
 #include <QDateTime>
@@ -18,6 +19,25 @@ namespace velmora {
 UserDefaults::UserDefaults(QString filePath, QObject* parent)
     : QObject(parent), filePath_(std::move(filePath)) {
     load();
+}
+
+UserDefaults::~UserDefaults() {
+    flush();
+}
+
+void UserDefaults::writeInBackground() {
+    std::lock_guard lock(mutex_);
+    if (!writer_)
+        writer_ = std::make_unique<SerialQueue>(QStringLiteral("com.harbex.Velmora.defaults-write"));
+}
+
+void UserDefaults::flush() {
+    SerialQueue* writer = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        writer = writer_.get();
+    }
+    if (writer) writer->waitUntilIdle();
 }
 
 QString UserDefaults::standardFilePath() {
@@ -81,18 +101,43 @@ void UserDefaults::moveAside(const QString& reason) {
 
 bool UserDefaults::persistLocked() {
     if (!writable_) return true;
-    QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    const auto failure =
-        writeFileAtomically(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented));
-    if (!failure) {
-        derivedUnwritten_ = false; // the whole map is written
-        writeProblem_.reset();
+    if (writer_) {
+        derivedUnwritten_ = false; // the queued write takes the whole map
+        if (!std::exchange(writeQueued_, true)) writer_->async([this] { writeQueued(); });
         return true;
     }
+    writeProblem_ = write(values_);
+    if (!writeProblem_) derivedUnwritten_ = false; // the whole map is written
+    return !writeProblem_;
+}
+
+// On the writer's thread: the values as they are now, so a burst of changes costs one write.
+void UserDefaults::writeQueued() {
+    QJsonObject values;
+    {
+        std::lock_guard lock(mutex_);
+        writeQueued_ = false;
+        values = values_;
+    }
+    const std::optional<QString> problem = write(values);
+    {
+        std::lock_guard lock(mutex_);
+        writeProblem_ = problem;
+    }
+    if (problem)
+        QMetaObject::invokeMethod(
+            this, [this, cause = *problem] { emit writeFailed(cause); }, Qt::QueuedConnection);
+}
+
+// What went wrong, in a user's words; nothing when the file took the values.
+std::optional<QString> UserDefaults::write(const QJsonObject& values) {
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    const auto failure =
+        writeFileAtomically(filePath_, QJsonDocument(values).toJson(QJsonDocument::Indented));
+    if (!failure) return std::nullopt;
     // The file keeps the settings it held; the change holds in memory until a later write takes.
     logError(QStringLiteral("[Defaults] cannot write %1: %2").arg(filePath_, failure->detail));
-    writeProblem_ = fileWriteCause(*failure);
-    return false;
+    return fileWriteCause(*failure);
 }
 
 std::optional<QString> UserDefaults::writeProblem() const {

@@ -631,4 +631,16 @@ CommitResult commit(const ImportPreview& preview, Mode mode, const MouseDevice& 
     return result;
 }
 
+CommitResult commitElsewhere(const QString& storePath, const ImportPreview& preview, Mode mode,
+                             const MouseDevice& target, const CommitOptions& options) {
+    std::unique_ptr<StoreContext> context;
+    try {
+        context = StoreContext::openElsewhere(storePath);
+    } catch (const StoreError& error) {
+        logError(QStringLiteral("导入落库失败: ") + error.localizedDescription());
+        throw CommitError(error.localizedDescription());
+    }
+    return commit(preview, mode, target, *context, options);
+}
+
 } // namespace velmora::MouseConfigImporter

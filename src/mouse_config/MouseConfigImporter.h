@@ -107,6 +107,12 @@ struct CommitOptions {
 CommitResult commit(const ImportPreview& preview, Mode mode, const MouseDevice& target, StoreContext& context,
                     const CommitOptions& options);
 
+// commit() on a connection of its own to the store file at `storePath` (StoreContext::pathForOtherReaders),
+// for a thread other than the main one: a file of thousands of rows never holds the main thread, and its
+// one transaction is the import's alone. CommitError, with nothing written, when the store can't be opened.
+CommitResult commitElsewhere(const QString& storePath, const ImportPreview& preview, Mode mode,
+                             const MouseDevice& target, const CommitOptions& options);
+
 // Names one gesture slot whatever its action; a click's modifiers take part only when set.
 QString triggerKey(const MouseTrigger::GestureType& gesture);
 QString triggerKey(const MouseConfigTransfer::GestureFields& fields);

@@ -2,9 +2,11 @@
 #include "support/FullDisk.h"
 #include "support/LogWatch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +182,56 @@ TEST(UserDefaults, OnAFullDiskTheFileKeepsItsSettingsAndTheFailureIsLoggedAndSig
     UserDefaults reread(path);
     EXPECT_EQ(reread.stringValue("VelmoraSettingsWindow"), QString(400, 'f'));
     EXPECT_FALSE(reread.contains("onboardingCompleted"));
+}
+
+} // namespace
+
+namespace {
+
+// The program writes its settings on a thread of its own: what it set last is in the file once the
+// writes are flushed or the object goes, and a write that fails on a full disk is signalled on the
+// object's own thread, with the file left as it was.
+TEST(UserDefaults, InTheBackgroundTheLatestValuesReachTheFileAndAFailureComesBackOnTheObjectsThread) {
+    velmora::testing::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+    const QString path = disk.filePath("defaults.json");
+    {
+        UserDefaults defaults(path);
+        defaults.writeInBackground();
+        for (int i = 0; i < 200; ++i)
+            defaults.set("count", i); // a burst: the last value must win
+        defaults.set("gone", true);
+        defaults.remove("gone");
+    } // going away writes what is still queued
+    EXPECT_EQ(UserDefaults(path).doubleValue("count"), 199);
+    EXPECT_FALSE(UserDefaults(path).contains("gone"));
+
+    UserDefaults defaults(path);
+    defaults.writeInBackground();
+    const QByteArray before = velmora::testing::fileBytes(path);
+    ASSERT_TRUE(disk.fill());
+    velmora::testing::LogWatch log;
+    QStringList failures;
+    QList<QThread*> threads;
+    QObject::connect(&defaults, &UserDefaults::writeFailed, [&](const QString& cause) {
+        failures << cause;
+        threads << QThread::currentThread();
+    });
+    defaults.set("VelmoraSettingsWindow", QString(400, 'f'));
+    defaults.flush();
+    EXPECT_EQ(velmora::testing::fileBytes(path), before);
+    EXPECT_EQ(defaults.writeProblem().value_or(QString()), "the disk is full");
+    EXPECT_EQ(log.matching("[Defaults] cannot write " + path).size(), 1);
+    EXPECT_TRUE(failures.isEmpty()) << "signalled on the writer's thread";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures, QStringList{"the disk is full"});
+    EXPECT_EQ(threads, QList<QThread*>{QThread::currentThread()});
+
+    disk.empty();
+    defaults.set("after", 1);
+    defaults.flush();
+    EXPECT_FALSE(defaults.writeProblem());
+    EXPECT_EQ(UserDefaults(path).stringValue("VelmoraSettingsWindow"), QString(400, 'f'));
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 #include "devices/MouseDeviceRepository.h"
 #include "mouse_config/MouseConfigImporter.h"
 #include "mouse_config/MouseConfigTransfer.h"
+#include "support/FullDisk.h"
+
+#include <QThread>
+
+#include <thread>
 
 using namespace velmora;
 using namespace velmora::MouseConfigTransfer;
@@ -12,6 +17,57 @@ using velmora::transfertest::fields;
 using velmora::transfertest::TransferFixture;
 
 namespace {
+
+// What an import leaves in a store, without the row numbers, identities and times each write makes.
+QStringList storedConfiguration(StoreContext& context) {
+    const auto text = [](const std::optional<QString>& value) { return value.value_or(QStringLiteral("-")); };
+    QStringList rows;
+    for (const auto& row : context.fetch<ActionMapping>())
+        rows << QStringList{"mapping",
+                            text(row.deviceID),
+                            text(row.triggerType),
+                            text(row.triggerData),
+                            text(row.actionType),
+                            text(row.actionData),
+                            text(row.name)}
+                    .join(' ');
+    for (const auto& row : context.fetch<AppGestureOverride>())
+        rows << QStringList{"override",           text(row.deviceID),
+                            text(row.bundleID),   text(row.triggerData),
+                            text(row.actionType), text(row.actionData)}
+                    .join(' ');
+    for (const auto& row : context.fetch<AppScrollOverride>())
+        rows << "scroll " + text(row.bundleID) + (row.smoothScroll ? " on" : " off");
+    for (const auto& row : context.fetch<MouseDeviceModel>()) {
+        rows << QStringLiteral("device %1 speed %2 dpi %3")
+                    .arg(text(row.id))
+                    .arg(row.pointerSpeed)
+                    .arg(row.userDPI ? QString::number(*row.userDPI) : QStringLiteral("-"));
+        for (const auto& slot : context.buttonMappings(row.objectID))
+            rows << QStringLiteral("slot %1 %2 %3").arg(text(row.id)).arg(slot.buttonID).arg(text(slot.slot));
+    }
+    rows.sort();
+    return rows;
+}
+
+// Runs commitElsewhere on a thread of its own, as the Mouse page does; the thread it ran on in `ranOn`.
+CommitResult commitOnAnotherThread(const QString& storePath, const ImportPreview& preview, Mode mode,
+                                   const MouseDevice& target, const CommitOptions& options,
+                                   QThread** ranOn = nullptr) {
+    std::optional<CommitResult> result;
+    std::exception_ptr failure;
+    std::thread writer([&] {
+        if (ranOn) *ranOn = QThread::currentThread();
+        try {
+            result = commitElsewhere(storePath, preview, mode, target, options);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    writer.join();
+    if (failure) std::rethrow_exception(failure);
+    return *result;
+}
 
 class Importer : public TransferFixture {
 protected:
@@ -289,6 +345,155 @@ TEST_F(Importer, TriggerKeysOfTriggersAndOfFileFieldsAgree) {
     EXPECT_EQ(triggerKey(fields(3, "click")), "click-1-3");
     EXPECT_EQ(triggerKey(fields(5, "composedClick")), "composedClick-5-invalid");
     EXPECT_EQ(triggerKey(fields(3, "wiggle")), "unknown-3-wiggle");
+}
+
+} // namespace
+
+namespace {
+
+// The same file into the same rows, committed on the main context and off the main thread on a
+// connection of its own: both stores end up alike, whichever way the file meets what was stored.
+TEST_F(Importer, AnImportWrittenOffTheMainThreadLandsAsOneWrittenOnIt) {
+    const MouseDevice target = profiledMouse();
+    Bundle bundle = bundleFrom("mouse:x", {binding(3, "click", "keyboardShortcut", shortcutData(9)),
+                                           binding(4, "longPress"), binding(9, "click")});
+    const auto drag = [](const QString& bundleID, std::int16_t button, const QString& actionType) {
+        AppOverrideBinding binding;
+        binding.bundleID = bundleID;
+        binding.fields = fields(button, "dragLeft", QString("onInterval"));
+        binding.actionType = actionType;
+        if (actionType != "passthrough") binding.actionData = shortcutData(7);
+        return binding;
+    };
+    bundle.payload.appOverrides = {drag("org.example.a", 3, "keyboardShortcut"),
+                                   drag("org.example.b", 4, "passthrough"),
+                                   drag("org.example.c", 2, "keyboardShortcut")};
+    bundle.payload.appScrollBindings =
+        std::vector<AppScrollBinding>{{"org.example.docs", false}, {"org.example.mail", true}};
+    bundle.payload.deviceAttributes.pointerSpeed = 2.0;
+    bundle.payload.deviceAttributes.userDPI = 1600;
+    bundle.payload.buttonSlotMappings = {{3, "S1"}, {4, "S2"}};
+
+    // What both stores hold before: a mapping the file replaces, an override it meets, a scroll switch,
+    // the mouse with its own speed and slots.
+    const auto storeExisting = [&](StoreContext& store) {
+        MouseDeviceRepository devices(store);
+        devices.ensureDevice("mouse:t", {"mouse:t"}, 1133, 42, "", "Desk Mouse");
+        devices.setPointerSpeed(1.5, "mouse:t");
+        devices.saveMappings({{3, "M"}}, "mouse:t");
+        ActionMapping mapping;
+        mapping.id = QUuid::createUuid();
+        mapping.triggerType = "mouse";
+        mapping.triggerData = *MouseTrigger(MouseTrigger::Click{3, 0, 1}).toJSONString();
+        mapping.actionType = "keyboardShortcut";
+        mapping.actionData = shortcutData(5);
+        mapping.deviceID = "mouse:t";
+        mapping.name = "stored";
+        store.insert(mapping);
+        AppGestureOverride passthrough;
+        passthrough.id = QUuid::createUuid();
+        passthrough.deviceID = "mouse:t";
+        passthrough.bundleID = "org.example.a";
+        passthrough.triggerData = AppGestureOverrideStore::passthroughTriggerData(3);
+        passthrough.actionType = "passthrough";
+        passthrough.createdAt = passthrough.updatedAt = QDateTime::currentDateTimeUtc();
+        store.insert(passthrough);
+        AppScrollOverride scroll;
+        scroll.id = QUuid::createUuid();
+        scroll.bundleID = "org.example.docs";
+        scroll.smoothScroll = true;
+        scroll.createdAt = scroll.updatedAt = QDateTime::currentDateTimeUtc();
+        store.insert(scroll);
+        store.save();
+    };
+    for (const Mode mode : {Mode::merge, Mode::overwrite}) {
+        SCOPED_TRACE(mode == Mode::merge ? "merge" : "overwrite");
+        QTemporaryDir hereDir, elsewhereDir;
+        PersistenceController here(hereDir.path() + "/Velmora.sqlite");
+        PersistenceController elsewhere(elsewhereDir.path() + "/Velmora.sqlite");
+        storeExisting(here.viewContext());
+        storeExisting(elsewhere.viewContext());
+        const CommitOptions options{.globalSmoothScroll = true, .confirmedRunnableActions = true};
+        const ImportPreview p = preview(bundle, target, here.viewContext());
+        const CommitResult onMain = commit(p, mode, target, here.viewContext(), options);
+        const auto path = elsewhere.viewContext().pathForOtherReaders();
+        ASSERT_TRUE(path);
+        QThread* ranOn = nullptr;
+        const CommitResult offMain = commitOnAnotherThread(*path, p, mode, target, options, &ranOn);
+        EXPECT_NE(ranOn, QThread::currentThread());
+        EXPECT_EQ(offMain.appliedItemCount(), onMain.appliedItemCount());
+        EXPECT_EQ(offMain.appOverrideCount, onMain.appOverrideCount);
+        EXPECT_EQ(offMain.globalCount, onMain.globalCount);
+        // The main context reads what the other connection committed, with nothing left pending.
+        const QStringList landed = storedConfiguration(elsewhere.viewContext());
+        EXPECT_EQ(landed, storedConfiguration(here.viewContext()));
+        EXPECT_GE(landed.size(), 8) << landed.join('\n').toStdString();
+        EXPECT_FALSE(elsewhere.viewContext().hasChanges());
+    }
+}
+
+// A store on a disk that fills before the import: the import says so, and every row is as it was, in the
+// store and as the main context reads it; with room again, the same import lands.
+TEST(ImportElsewhere, AnImportTheFullDiskRefusesLeavesTheStoreAsItWas) {
+    velmora::testing::FullDisk disk(QString(), 1024);
+    ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+    PersistenceController persistence(disk.filePath("Velmora.sqlite"));
+    ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
+    StoreContext& context = persistence.viewContext();
+    MouseDevice target;
+    target.id = target.logicalDeviceID = "mouse:t";
+    target.vendorID = 1133;
+    target.detectedButtons = std::vector<std::int64_t>{0, 1, 2, 3, 4};
+    MouseDeviceRepository(context).ensureDevice("mouse:t", {"mouse:t"}, 1133, 42, "", "Desk Mouse");
+    AppGestureOverride stored;
+    stored.id = QUuid::createUuid();
+    stored.deviceID = "mouse:t";
+    stored.bundleID = "org.example.kept";
+    stored.triggerData = AppGestureOverrideStore::passthroughTriggerData(3);
+    stored.actionType = "passthrough";
+    stored.createdAt = stored.updatedAt = QDateTime::currentDateTimeUtc();
+    context.insert(stored);
+    context.save();
+    Bundle bundle;
+    bundle.exportedAt = QDateTime::currentDateTimeUtc();
+    bundle.source.stableID = "mouse:x";
+    bundle.source.vendorID = 1133;
+    const QString shortcut =
+        MouseAction{MouseAction::KeyboardShortcut{KeystrokeSpec{11, {ModifierKey::command}}}}.actionData();
+    for (int application = 0; application < 600; ++application)
+        for (const char* gesture : {"click", "dragLeft", "dragRight"}) {
+            AppOverrideBinding binding;
+            binding.bundleID = QStringLiteral("org.example.application-with-a-long-name-%1").arg(application);
+            binding.fields.buttonID = 3;
+            binding.fields.gesture = gesture;
+            binding.actionType = "keyboardShortcut";
+            binding.actionData = shortcut;
+            bundle.payload.appOverrides.push_back(binding);
+        }
+    bundle.payload.deviceAttributes.pointerSpeed = 2.0;
+    const ImportPreview p = preview(bundle, target, context);
+    ASSERT_EQ(p.appOverrideApplicable.size(), 1800u);
+    const QStringList before = storedConfiguration(context);
+    const auto path = context.pathForOtherReaders();
+    ASSERT_TRUE(path);
+
+    ASSERT_TRUE(disk.fill());
+    try {
+        commitOnAnotherThread(*path, p, Mode::overwrite, target, {});
+        FAIL() << "an import on a full disk was reported as done";
+    } catch (const CommitError& error) {
+        EXPECT_EQ(
+            error.localizedDescription().toStdString(),
+            "Could not save the imported configuration: The change could not be kept: the disk is full.");
+    }
+    EXPECT_EQ(storedConfiguration(context), before);
+    EXPECT_FALSE(context.hasChanges());
+
+    disk.empty();
+    const CommitResult result = commitOnAnotherThread(*path, p, Mode::overwrite, target, {});
+    EXPECT_EQ(result.appOverrideCount, 1800);
+    EXPECT_EQ(context.fetch<AppGestureOverride>().size(), 1800u);
+    EXPECT_EQ(MouseDeviceRepository(context).fetchDevice("mouse:t")->pointerSpeed, 2.0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/VelmoraProcess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -119,12 +120,26 @@ void VelmoraProcess::stop(std::chrono::milliseconds bound) {
     if (process_.state() == QProcess::NotRunning) return;
     process_.terminate();
     if (!process_.waitForFinished(int(bound.count()))) {
+        // Still a failure; but where its threads are, and whether and when it ends by itself, say why.
+        const qint64 pid = process_.processId();
+        const QString threads = threadStates(pid);
+        const QString stacks = threadStacks(pid);
+        QElapsedTimer more;
+        more.start();
+        const bool endedLater = process_.waitForFinished(20'000);
         readAvailable();
-        ADD_FAILURE() << "the program did not end within " << bound.count() << " ms of SIGTERM; log:\n"
-                      << log_.toStdString() << "\nits threads:\n"
-                      << threadStacks(process_.processId()).toStdString();
-        process_.kill();
-        process_.waitForFinished(3000);
+        ADD_FAILURE() << "the program did not end within " << bound.count() << " ms of SIGTERM ("
+                      << (endedLater ? "it ended " + std::to_string(more.elapsed()) + " ms later"
+                                     : std::string("nor 20 s later"))
+                      << "); log:\n"
+                      << log_.toStdString()
+                      << "\nits threads then (name, state, wait channel, system call):\n"
+                      << threads.toStdString() << "\nstacks:\n"
+                      << stacks.toStdString();
+        if (!endedLater) {
+            process_.kill();
+            process_.waitForFinished(3000);
+        }
         return;
     }
     readAvailable();
@@ -149,6 +164,28 @@ std::optional<int> VelmoraProcess::waitForExitStatus(std::chrono::milliseconds b
     readAvailable();
     if (!ended || process_.exitStatus() != QProcess::NormalExit) return std::nullopt;
     return process_.exitCode();
+}
+
+// Each thread's name, state, wait channel and system call, as /proc shows them without a debugger
+// (which a container may not allow).
+QString VelmoraProcess::threadStates(qint64 pid) {
+    if (pid <= 0) return {};
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString("?");
+    };
+    QString text;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString task = tasks + '/' + tid;
+        const QString stat = read(task + "/stat");
+        const qsizetype close = stat.lastIndexOf(')');
+        const QString state = close < 0 ? QString("?") : stat.mid(close + 2, 1);
+        text += QStringLiteral("%1 %2 %3 %4 [%5]\n")
+                    .arg(tid, read(task + "/comm"), state, read(task + "/wchan"),
+                         read(task + "/syscall").section(' ', 0, 0));
+    }
+    return text;
 }
 
 // Where a program that would not stop is stuck: every thread's stack, when a debugger is there.

@@ -92,6 +92,7 @@ public:
 
 private:
     static QString threadStacks(qint64 pid);
+    static QString threadStates(qint64 pid);
 
     void readAvailable();
     QProcessEnvironment environment() const;

@@ -238,7 +238,7 @@ QWidget* HomeView::buildServiceContent() {
         auto* value = new ThemedLabel(QLocale().toString(status->balance), FontRole::title);
         value->setObjectName(QStringLiteral("balanceValue"));
         balanceLayout->addWidget(value, 0, Qt::AlignBottom);
-        balanceLayout->addWidget(caption(tr("points available")), 0, Qt::AlignBottom);
+        balanceLayout->addWidget(caption(pointsAvailableText(status->balance)), 0, Qt::AlignBottom);
         balanceLayout->addStretch(1);
         balanceLayout->addWidget(makeRefresher());
         card->addWidget(new SettingsCardRow(balanceRow));

@@ -791,13 +791,24 @@ QString activityMetricText(const QyroActivity& activity) {
                            : QCoreApplication::translate("velmora::HomeView", "Your API");
 }
 
+namespace {
+// The plural rules read the last digits and whether the count is above one: a count past the range of
+// int keeps both.
+int pluralRuleCount(qint64 count) {
+    return count > std::numeric_limits<int>::max() ? static_cast<int>(count % 1000000) + 1000000
+           : count < 0                             ? 0
+                                                   : static_cast<int>(count);
+}
+} // namespace
+
 QString pointsText(const QString& number, qint64 count) {
-    // The plural rules read the last digits and whether the count is above one: a count past the
-    // range of int keeps both.
-    const int rule = count > std::numeric_limits<int>::max() ? static_cast<int>(count % 1000000) + 1000000
-                     : count < 0                             ? 0
-                                                             : static_cast<int>(count);
-    return QCoreApplication::translate("velmora::HomeView", "%1 points", nullptr, rule).arg(number);
+    return QCoreApplication::translate("velmora::HomeView", "%1 points", nullptr, pluralRuleCount(count))
+        .arg(number);
+}
+
+QString pointsAvailableText(qint64 count) {
+    return QCoreApplication::translate("velmora::HomeView", "points available", nullptr,
+                                       pluralRuleCount(count));
 }
 
 QString activityDurationText(double seconds) {

@@ -254,6 +254,8 @@ QString activityOutcomeWord(QyroActivity::Outcome outcome);
 QString activityMetricText(const QyroActivity& activity);
 // A count of points after its shown number ("1,200 points"); the count picks the plural form.
 QString pointsText(const QString& number, qint64 count);
+// The words after a balance shown in large type ("points available"), in the plural form its count takes.
+QString pointsAvailableText(qint64 count);
 // The seconds with one decimal: "2.0 s".
 QString activityDurationText(double seconds);
 // Abbreviated month, day, hour and minute in the current locale.

@@ -98,8 +98,7 @@ InputSourceSummaryRow::InputSourceSummaryRow(const SourceProperty& source, bool 
     const QString counts = countsText(shortcuts, rules);
     auto* countsLabel = new ThemedLabel(counts, FontRole::detail, SystemColor::secondaryLabel);
     countsLabel->setObjectName(QStringLiteral("countsText"));
-    countsLabel->setElidedSingleLine();
-    countsLabel->setToolTip(counts);
+    countsLabel->setWordWrap(true); // two counts in a long language take a second line, never a cut
     textLayout->addWidget(name);
     textLayout->addWidget(countsLabel);
     layout->addWidget(texts, 1);
@@ -118,9 +117,11 @@ InputSourceSummaryRow::InputSourceSummaryRow(const SourceProperty& source, bool 
     vbox(this, 0)->addWidget(new SettingsListRow(false, content));
 }
 
+// A line too long for the row breaks between the two counts, never inside one.
 QString InputSourceSummaryRow::countsText(int shortcuts, int rules) {
-    return tr("%n shortcuts", nullptr, shortcuts) + QStringLiteral(" \u00B7 ") +
-           tr("%n rules", nullptr, rules);
+    const auto whole = [](QString count) { return count.replace(QLatin1Char(' '), QChar(0x00A0)); };
+    return whole(tr("%n shortcuts", nullptr, shortcuts)) + QStringLiteral(" \u00B7 ") +
+           whole(tr("%n rules", nullptr, rules));
 }
 
 std::vector<std::pair<QString, QString>>
@@ -173,7 +174,7 @@ InputSourceSettingsPanel::InputSourceSettingsPanel(InputSourcesPageServices& ser
     auto* picker = new SettingsMenuField(shown, tr("Default Source"), false, menu);
     picker->setObjectName(QStringLiteral("defaultSourcePicker"));
     picker->setToolTip(shown);
-    picker->setFixedWidth(120);
+    picker->setMinimumWidth(120); // wider where the source's name needs it and the row has room
     switching->addWidget(new SettingsLabeledControlRow(tr("Default Source"), std::nullopt, picker));
     bodyLayout->addWidget(switching);
 

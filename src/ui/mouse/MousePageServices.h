@@ -72,8 +72,9 @@ public:
     // the action editors').
     virtual std::optional<QString> chooseExportFile(const QString& suggestedName) = 0;
     virtual std::optional<QString> chooseImportFile() = 0;
-    // Runs `work` (reading a chosen file) away from the main thread, so a file that blocks cannot freeze
-    // the page, then `done` on the main thread. The program's runs on the global thread pool.
+    // Runs `work` (reading a chosen file, writing an import) away from the main thread, so a file that blocks
+    // or an import of thousands of rows cannot freeze the page, then `done` on the main thread. The
+    // program's runs on the global thread pool.
     virtual void runInBackground(std::function<void()> work, std::function<void()> done);
 
     // After a pointer speed or an import changed what the running program applies.

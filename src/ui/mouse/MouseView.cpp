@@ -79,6 +79,7 @@ void MouseView::updatePermissionBanner() {
 
 MouseView::~MouseView() {
     stopIdentification(); // the program's hooks must not outlive the page
+    finishImportCommit(false);
     if (importPreview_) delete importPreview_.data();
 }
 

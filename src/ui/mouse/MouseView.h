@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -124,6 +125,9 @@ public:
     void commitImport(const MouseConfigImporter::ImportPreview& preview, MouseConfigImporter::Mode mode,
                       const MouseDevice& target, bool confirmedRunnableActions);
     void confirmClearAll();
+    // An import is being written off the main thread: the page is disabled and says so, and takes no
+    // second import until it has ended.
+    bool isImporting() const { return importCommit_ != nullptr; }
 
     // --- For the views and tests.
     ButtonConfigPanel* editorPanel() const { return editorPanel_; }
@@ -221,6 +225,12 @@ private:
     bool showingGestureTest_ = false;
     QPointer<MouseImportPreviewView> importPreview_;
     bool importReading_ = false; // a chosen file is being read off the main thread
+    void onNextTurn(std::function<void()> work);
+    struct ImportCommit;
+    std::shared_ptr<ImportCommit> importCommit_; // the import being written off the main thread
+    void setImporting(std::shared_ptr<ImportCommit> commit);
+    // What the page does once the import's transaction ended; `showOutcome` false when the page is going.
+    void finishImportCommit(bool showOutcome);
 };
 
 } // namespace velmora

@@ -169,8 +169,10 @@ QWidget* MouseView::buildContext() {
         auto* row = new QHBoxLayout();
         row->setSpacing(6);
         stack->addLayout(row);
-        auto* importButton = new SettingsSmallButton(tr("Import"), SettingsSmallButtonKind::secondary, true);
+        auto* importButton = new SettingsSmallButton(isImporting() ? tr("Importing…") : tr("Import"),
+                                                     SettingsSmallButtonKind::secondary, true);
         importButton->setObjectName(QStringLiteral("importButton"));
+        importButton->setReservedTitles({tr("Import"), tr("Importing…")});
         auto* exportButton = new SettingsSmallButton(tr("Export"), SettingsSmallButtonKind::secondary, true);
         exportButton->setObjectName(QStringLiteral("exportButton"));
         connect(importButton, &QAbstractButton::clicked, this, &MouseView::importConfiguration);

@@ -41,8 +41,11 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <future>
+#include <utility>
 
 namespace velmora {
 
@@ -79,7 +82,7 @@ void MousePageServices::runInBackground(std::function<void()> work, std::functio
 }
 
 void MouseView::importConfiguration() {
-    if (importReading_) return; // the file chosen before is still being read
+    if (importReading_ || importCommit_) return; // the file chosen before is still being read or written
     const auto path = services_.chooseImportFile();
     if (!path) return;
     if (!selectedDevice()) return;
@@ -111,10 +114,17 @@ void MouseView::finishImportRead(const QString& path,
         return;
     }
     try {
-        showImportPreview(MouseConfigImporter::preview(*bundle, *device, services_.context()));
+        auto preview = MouseConfigImporter::preview(*bundle, *device, services_.context());
+        onNextTurn([this, preview = std::move(preview)] { showImportPreview(preview); });
     } catch (const MouseConfigImporter::PreviewError& refusal) {
         alert(tr("Invalid config file"), refusal.localizedDescription());
     }
+}
+
+// On a timer rather than a posted call: the input that came during the step before is handled first, so
+// the steps of a large import never add up to one long wait.
+void MouseView::onNextTurn(std::function<void()> work) {
+    QTimer::singleShot(1, Qt::PreciseTimer, this, std::move(work));
 }
 
 void MouseView::showImportPreview(const MouseConfigImporter::ImportPreview& preview) {
@@ -137,35 +147,114 @@ void MouseView::showImportPreview(const MouseConfigImporter::ImportPreview& prev
     importPreview_->activateWindow();
 }
 
+// The import's transaction off the main thread, and its outcome for the page.
+struct MouseView::ImportCommit {
+    bool elsewhere = false; // on a connection of its own: the page's context is told of it after
+    std::optional<MouseConfigImporter::CommitResult> result;
+    QString error;
+    // What followed a landed import, each on a turn of its own: each reload reads every override.
+    bool announced = false;
+    bool reloaded = false;
+    std::promise<void> endedPromise;
+    std::shared_future<void> ended = endedPromise.get_future().share();
+};
+
 void MouseView::commitImport(const MouseConfigImporter::ImportPreview& preview,
                              MouseConfigImporter::Mode mode, const MouseDevice& target,
                              bool confirmedRunnableActions) {
+    if (importCommit_) return; // one import at a time
     if (preview.targetIdentity.stableID != target.logicalDeviceID) {
         logError(QStringLiteral("导入落库中止: preview target ≠ device (") + preview.targetIdentity.stableID +
                  QStringLiteral(" vs ") + target.logicalDeviceID + QStringLiteral(")"));
         alert(tr("Import failed"), tr("Target device changed. Please retry."));
         return;
     }
-    MouseConfigImporter::CommitResult result;
-    try {
-        MouseConfigImporter::CommitOptions options;
-        options.globalSmoothScroll = services_.globalSmoothScroll();
-        options.confirmedRunnableActions = confirmedRunnableActions;
-        result = MouseConfigImporter::commit(preview, mode, target, services_.context(), options);
-    } catch (const MouseConfigImporter::CommitError& error) {
-        alert(tr("Import failed"), error.localizedDescription());
+    MouseConfigImporter::CommitOptions options;
+    options.globalSmoothScroll = services_.globalSmoothScroll();
+    options.confirmedRunnableActions = confirmedRunnableActions;
+    auto commit = std::make_shared<ImportCommit>();
+    const auto elsewhere = services_.context().pathForOtherReaders();
+    if (!elsewhere) {
+        // A store in memory or read-only, or one holding changes not yet saved, has no other writer: the
+        // import is written here, in the one transaction of the page's context.
+        try {
+            commit->result = MouseConfigImporter::commit(preview, mode, target, services_.context(), options);
+        } catch (const MouseConfigImporter::CommitError& error) {
+            commit->error = error.localizedDescription();
+        }
+        commit->endedPromise.set_value();
+        setImporting(commit);
+        finishImportCommit(true);
         return;
     }
-    logInfo(QStringLiteral("导入完成: global=%1, override=%2, scroll=%3, slot=%4, ptr=%5, dpi=%6")
-                .arg(result.globalCount)
-                .arg(result.appOverrideCount)
-                .arg(result.appScrollCount)
-                .arg(result.buttonSlotCount)
-                .arg(result.pointerSpeedApplied ? "true" : "false")
-                .arg(result.userDPIApplied ? "true" : "false"));
-    services_.reloadAfterImport();
+    commit->elsewhere = true;
+    setImporting(commit);
+    QPointer<MouseView> self(this);
+    services_.runInBackground(
+        [commit, path = *elsewhere, preview, mode, target, options] {
+            try {
+                commit->result = MouseConfigImporter::commitElsewhere(path, preview, mode, target, options);
+            } catch (const MouseConfigImporter::CommitError& error) {
+                commit->error = error.localizedDescription();
+            } catch (const std::exception& error) { // its transaction rolled back as its context went
+                logError(QStringLiteral("导入落库失败: ") + QString::fromLocal8Bit(error.what()));
+                commit->error = MouseConfigImporter::CommitError(QString::fromLocal8Bit(error.what()))
+                                    .localizedDescription();
+            }
+            commit->endedPromise.set_value();
+        },
+        [self, commit] {
+            if (self && self->importCommit_ == commit) self->finishImportCommit(true);
+        });
+}
+
+void MouseView::setImporting(std::shared_ptr<ImportCommit> commit) {
+    importCommit_ = std::move(commit);
+    setEnabled(!importCommit_);
+    if (auto* button = findChild<SettingsSmallButton*>(QStringLiteral("importButton")))
+        button->setText(importCommit_ ? tr("Importing…") : tr("Import"));
+}
+
+void MouseView::finishImportCommit(bool showOutcome) {
+    const auto commit = importCommit_;
+    if (!commit) return;
+    // The page going away (the program quitting) waits for the transaction: it lands whole or not at all.
+    commit->ended.wait();
+    const auto nextTurn = [this, showOutcome] {
+        if (!showOutcome) return false;
+        onNextTurn([this] { finishImportCommit(true); });
+        return true;
+    };
+    if (commit->result && !std::exchange(commit->announced, true)) {
+        const auto& result = *commit->result;
+        logInfo(QStringLiteral("导入完成: global=%1, override=%2, scroll=%3, slot=%4, ptr=%5, dpi=%6")
+                    .arg(result.globalCount)
+                    .arg(result.appOverrideCount)
+                    .arg(result.appScrollCount)
+                    .arg(result.buttonSlotCount)
+                    .arg(result.pointerSpeedApplied ? "true" : "false")
+                    .arg(result.userDPIApplied ? "true" : "false"));
+        // Written on a connection of its own: the page's context and those watching it learn of it now.
+        if (commit->elsewhere) {
+            services_.context().notifyRemoteChange();
+            if (nextTurn()) return;
+        }
+    }
+    if (commit->result && !std::exchange(commit->reloaded, true)) {
+        services_.reloadAfterImport();
+        if (nextTurn()) return;
+    }
+    if (!showOutcome) {
+        importCommit_.reset();
+        return;
+    }
+    setImporting(nullptr);
+    if (!commit->result) {
+        alert(tr("Import failed"), commit->error);
+        return;
+    }
     handleSelectedDeviceChange();
-    alert(tr("Import complete"), tr("Applied %n items.", nullptr, result.appliedItemCount()), true);
+    alert(tr("Import complete"), tr("Applied %n items.", nullptr, commit->result->appliedItemCount()), true);
 }
 
 void MouseView::confirmClearAll() {

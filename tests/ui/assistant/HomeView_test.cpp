@@ -1,5 +1,6 @@
 #include "HomePageWorld.h"
 
+#include "app/AppTranslations.h"
 #include "assistant/QyroActivityStore.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/assistant/HomeViewParts.h"
@@ -647,6 +648,30 @@ TEST_F(HomePage, TheQuickTestKeepsItsLimitsAndClears) {
     EXPECT_FALSE(enabled("copyResult"));
     EXPECT_FALSE(enabled("editResult"));
     EXPECT_NE(find("resultPlaceholder"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The words beside the balance agree with its number in each language's plural rules.
+TEST(BalanceWords, FollowTheBalancesCountInEachLanguage) {
+    struct Case {
+        const char* language;
+        qint64 balance;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"en", 1, "point available"}, Case{"en", 0, "points available"},
+                          Case{"en", 1200, "points available"}, Case{"de", 1, "Punkt verfügbar"},
+                          Case{"de", 7, "Punkte verfügbar"}, Case{"fr", 0, "point disponible"},
+                          Case{"fr", 2, "points disponibles"}, Case{"ru", 21, "балл доступен"},
+                          Case{"ru", 3, "балла доступно"}, Case{"ru", 11, "баллов доступно"},
+                          Case{"ru", 5'000'000'001, "балл доступен"}}) {
+        velmora::AppTranslations translations;
+        ASSERT_TRUE(translations.install(QString::fromLatin1(c.language)));
+        EXPECT_EQ(velmora::pointsAvailableText(c.balance), QString::fromUtf8(c.shown))
+            << c.language << " " << c.balance;
+    }
 }
 
 } // namespace

@@ -41,9 +41,9 @@ TEST_F(InputSourcesPageTranslated, EveryTextIsLookedUpWhereTheTranslationsHoldIt
     EXPECT_TRUE(visibleLabels().contains("Text Editor: zu German gewechselt"));
     EXPECT_EQ(find<SettingsSummaryCard>("switchingStatus")->accessibleName(), "Automatisches Umschalten an");
     EXPECT_EQ(find<InputSourceSummaryRow>("sourceRow-xkb:de")->findChild<QLabel*>("countsText")->text(),
-              "1 Tastenkürzel \u00B7 1 Regel");
+              "1\u00A0Tastenkürzel \u00B7 1\u00A0Regel");
     EXPECT_EQ(find<InputSourceSummaryRow>("sourceRow-xkb:fr")->findChild<QLabel*>("countsText")->text(),
-              "0 Tastenkürzel \u00B7 0 Regeln");
+              "0\u00A0Tastenkürzel \u00B7 0\u00A0Regeln");
 
     selectCategory("shortcuts");
     clickNamed("shortcutRow-xkb:de");

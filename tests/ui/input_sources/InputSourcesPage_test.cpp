@@ -299,9 +299,10 @@ TEST_F(InputSourcesPage, SummaryRowsShowBadgesAndCounts) {
         QStringList badges;
         QString counts;
     };
-    for (const auto& c : std::vector<Case>{{"xkb:us", {"Default", "Current"}, "0 shortcuts \u00B7 0 rules"},
-                                           {"xkb:de", {"Ready"}, "1 shortcuts \u00B7 2 rules"},
-                                           {"xkb:fr", {"Ready"}, "0 shortcuts \u00B7 0 rules"}}) {
+    for (const auto& c :
+         std::vector<Case>{{"xkb:us", {"Default", "Current"}, "0\u00A0shortcuts \u00B7 0\u00A0rules"},
+                           {"xkb:de", {"Ready"}, "1\u00A0shortcuts \u00B7 2\u00A0rules"},
+                           {"xkb:fr", {"Ready"}, "0\u00A0shortcuts \u00B7 0\u00A0rules"}}) {
         SCOPED_TRACE(c.id);
         auto* row = find<InputSourceSummaryRow>(QStringLiteral("sourceRow-") + c.id);
         ASSERT_TRUE(row);

@@ -11,6 +11,7 @@
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsPalette.h"
 #include "ui/mouse/ButtonConfigPanel.h"
+#include "ui/mouse/MouseImportPreviewView.h"
 #include "ui/mouse/MousePageServices.h"
 #include "ui/mouse/MousePageViews.h"
 #include "ui/mouse/MouseView.h"
@@ -53,7 +54,11 @@ public:
         suggestedName = suggested;
         return exportPath;
     }
-    std::optional<QString> chooseImportFile() override { return importPath; }
+    std::optional<QString> chooseImportFile() override {
+        ++importChoices;
+        return importPath;
+    }
+    int importChoices = 0;
     // At once, so a test sees the import's outcome when the click returns; the program's reader when
     // `programReader` is set.
     void runInBackground(std::function<void()> work, std::function<void()> done) override {
@@ -262,6 +267,15 @@ protected:
             }
         }
         return false;
+    }
+    // The preview window of the file the Import button chose: it opens on a turn after the preview.
+    MouseImportPreviewView* openedImportPreview() {
+        if (!QTest::qWaitFor([this] { return page->importPreview() != nullptr; }, 10'000)) return nullptr;
+        return page->importPreview();
+    }
+    // Whether the import a preview's button started has ended, its outcome shown, within a deadline.
+    bool importEnded() {
+        return QTest::qWaitFor([this] { return !page->isImporting(); }, 10'000);
     }
     void chooseSlot(const QString& slot) { click(find<QAbstractButton>(QStringLiteral("slot-") + slot)); }
     void openGestureRow(GestureType gesture) {

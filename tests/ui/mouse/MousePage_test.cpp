@@ -414,7 +414,7 @@ TEST_F(MousePage, ExportAndImportThroughThePreviewWindow) {
     click(find<QAbstractButton>("device-runtime:2"));
     services.importPath = services.exportPath;
     click(find<QAbstractButton>("importButton"));
-    MouseImportPreviewView* preview = page->importPreview();
+    MouseImportPreviewView* preview = openedImportPreview();
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->tableRows()[0], (QStringList{"Gestures", "1", "0", "0"}));
     // A dialog of the settings window, opened in its middle rather than loose on the screen.
@@ -423,6 +423,7 @@ TEST_F(MousePage, ExportAndImportThroughThePreviewWindow) {
     const QPoint offset = preview->frameGeometry().center() - page->window()->frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
     click(preview->mergeButton());
+    ASSERT_TRUE(importEnded());
     ASSERT_FALSE(services.alertPresenter.shown.empty());
     EXPECT_EQ(services.alertPresenter.shown.back().message, "Import complete");
     EXPECT_EQ(services.alertPresenter.shown.back().informativeText, "Applied 2 items."); // gesture + speed
@@ -561,9 +562,10 @@ TEST_F(MousePage, HostileFilesAreRefusedWithoutBlockingAndNothingIsStored) {
     fastFile.close();
     services.importPath = fast;
     click(find<QAbstractButton>("importButton"));
-    MouseImportPreviewView* preview = page->importPreview();
+    MouseImportPreviewView* preview = openedImportPreview();
     ASSERT_TRUE(preview);
     click(preview->mergeButton());
+    ASSERT_TRUE(importEnded());
     EXPECT_EQ(storedMouseMappings().size(), 1u);
     EXPECT_EQ(repository.fetchDevice("mouse:1")->pointerSpeed, 1.0);
     EXPECT_EQ(services.pointerSpeedApplied, 0);
@@ -603,13 +605,158 @@ TEST_F(MousePage, AScriptInAnImportedFileWaitsForTheUsersConfirmation) {
     services.importPath = path;
     openPage();
     click(find<QAbstractButton>("importButton"));
-    MouseImportPreviewView* preview = page->importPreview();
+    MouseImportPreviewView* preview = openedImportPreview();
     ASSERT_TRUE(preview && preview->confirmation());
     EXPECT_FALSE(preview->mergeButton()->isEnabled());
     preview->confirmation()->setChecked(true);
     EXPECT_TRUE(preview->mergeButton()->isEnabled());
     click(preview->mergeButton());
+    ASSERT_TRUE(importEnded());
     EXPECT_EQ(storedMouseMappings().size(), 1u);
+}
+
+// A file of three overrides for each of `applications` applications, on button 3: an import that takes
+// a while to write.
+MouseConfigTransfer::Bundle manyOverrides(int applications) {
+    MouseConfigTransfer::Bundle bundle;
+    bundle.exportedAt = QDateTime::currentDateTimeUtc();
+    bundle.source.stableID = "mouse:elsewhere";
+    bundle.source.vendorID = 1133;
+    const QString play = MouseAction{MouseAction::MediaControl{MediaControlType::playPause}}.actionData();
+    for (int application = 0; application < applications; ++application)
+        for (const char* gesture : {"click", "dragLeft", "dragRight"}) {
+            MouseConfigTransfer::AppOverrideBinding binding;
+            binding.bundleID = QStringLiteral("org.example.application-%1").arg(application);
+            binding.fields.buttonID = 3;
+            binding.fields.gesture = gesture;
+            binding.actionType = "mediaControl";
+            binding.actionData = play;
+            bundle.payload.appOverrides.push_back(binding);
+        }
+    return bundle;
+}
+
+std::size_t storedOverrides(StoreContext& context, const QString& deviceID) {
+    return context.fetch<AppGestureOverride>(StoreQuery().where("deviceID", deviceID)).size();
+}
+
+// Merge pressed: until the import, written off the main thread, has landed, the page says it is importing
+// and takes no edit and no second import; then it is the page it was, and the program applies the file.
+TEST_F(MousePage, WhileAnImportIsWrittenThePageSaysSoAndTakesNoEditOrSecondImport) {
+    QTemporaryDir files;
+    const QString path = files.path() + "/many.json";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(MouseConfigTransfer::encode(manyOverrides(200)));
+    file.close();
+    services.programReader = true;
+    services.importPath = path;
+    openPage();
+    click(find<QAbstractButton>("importButton"));
+    MouseImportPreviewView* preview = openedImportPreview();
+    ASSERT_TRUE(preview);
+    preview->mergeButton()->click(); // no turn of the event loop yet: the import cannot have ended
+    EXPECT_TRUE(page->isImporting());
+    EXPECT_FALSE(page->isEnabled());
+    auto* importButton = find<SettingsSmallButton>("importButton");
+    ASSERT_TRUE(importButton);
+    EXPECT_EQ(importButton->text(), "Importing…");
+    EXPECT_FALSE(importButton->isEnabled());
+    page->importConfiguration(); // asked for anyway
+    EXPECT_EQ(services.importChoices, 1);
+
+    ASSERT_TRUE(importEnded());
+    EXPECT_TRUE(page->isEnabled());
+    ASSERT_TRUE(find<SettingsSmallButton>("importButton"));
+    EXPECT_EQ(find<SettingsSmallButton>("importButton")->text(), "Import");
+    ASSERT_EQ(services.alertPresenter.shown.size(), 1u);
+    EXPECT_EQ(services.alertPresenter.shown.back().message, "Import complete");
+    EXPECT_EQ(services.alertPresenter.shown.back().informativeText, "Applied 600 items.");
+    EXPECT_NE(services.readThread, QThread::currentThread()) << "the import was written on the main thread";
+    EXPECT_EQ(storedOverrides(context, "mouse:1"), 600u);
+    EXPECT_EQ(services.reloads, 1);
+    EXPECT_TRUE(overrides.hasOverride("mouse:1", "org.example.application-199", 3));
+}
+
+// A disk that fills before the import, while the store is open (the import is written off the main thread)
+// or before it opened (the store is read-only; the import is tried on the main thread): the page says the
+// import failed and why, takes edits again, and the store holds what it held.
+TEST_F(MousePage, AnImportTheStoreRefusesSaysSoAndLeavesTheStoreAsItWas) {
+    for (const bool fullBeforeOpening : {false, true}) {
+        SCOPED_TRACE(fullBeforeOpening ? "read-only store" : "full disk");
+        velmora::testing::FullDisk disk(QString(), 1024);
+        ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+        const QString path = disk.filePath("Velmora.sqlite");
+        {
+            PersistenceController first(path);
+            StoreContext& store = first.viewContext();
+            MouseDeviceRepository(store).ensureDevice("mouse:1", {"mouse:1"}, 1133, 49291, "", "Desk Mouse");
+            AppGestureOverride kept;
+            kept.id = QUuid::createUuid();
+            kept.deviceID = "mouse:1";
+            kept.bundleID = "org.example.kept";
+            kept.triggerData = AppGestureOverrideStore::passthroughTriggerData(3);
+            kept.actionType = "passthrough";
+            kept.createdAt = kept.updatedAt = QDateTime::currentDateTimeUtc();
+            store.insert(kept);
+            store.save();
+        }
+        if (fullBeforeOpening) {
+            ASSERT_TRUE(disk.fill());
+        }
+        PersistenceController full(path);
+        ASSERT_EQ(full.loadOutcome(),
+                  fullBeforeOpening ? StoreLoadOutcome::Degraded : StoreLoadOutcome::Loaded);
+        StoreContext& fullContext = full.viewContext();
+        const auto before = fullContext.fetch<AppGestureOverride>();
+        ASSERT_EQ(before.size(), 1u);
+        FakeMousePageServices fullServices(fullContext, *dispatcher, overrides);
+        fullServices.programReader = true;
+        fullServices.devices = {pageMouse()};
+        MouseView fullPage(fullServices, drafts);
+        fullPage.show();
+        const auto preview = MouseConfigImporter::preview(manyOverrides(600), pageMouse(), fullContext);
+
+        if (!fullBeforeOpening) {
+            ASSERT_TRUE(disk.fill());
+        }
+        fullPage.commitImport(preview, MouseConfigImporter::Mode::overwrite, pageMouse(), true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fullPage.isImporting(); }, 10'000));
+        ASSERT_EQ(fullServices.alertPresenter.shown.size(), 1u);
+        EXPECT_EQ(fullServices.alertPresenter.shown[0].message, "Import failed");
+        EXPECT_EQ(
+            fullServices.alertPresenter.shown[0].informativeText,
+            fullBeforeOpening
+                ? "Could not save the imported configuration: the store is read-only; the change is not kept"
+                : "Could not save the imported configuration: The change could not be kept: the disk is "
+                  "full.");
+        EXPECT_TRUE(fullPage.isEnabled());
+        EXPECT_EQ(fullContext.fetch<AppGestureOverride>(), before);
+        EXPECT_FALSE(fullContext.hasChanges());
+        EXPECT_EQ(fullServices.reloads, 0);
+    }
+}
+
+// The program quitting while an import is written, before its answer came: the page going waits for the
+// import's one transaction, so the store holds the whole file, and the program is told to apply it.
+TEST_F(MousePage, AQuitDuringAnImportLeavesTheWholeImportStoredAndApplied) {
+    services.programReader = true;
+    openPage();
+    const auto preview = MouseConfigImporter::preview(manyOverrides(1000), pageMouse(), context);
+    int remoteChanges = 0;
+    QObject::connect(&context, &StoreContext::remoteChange, [&] { ++remoteChanges; });
+    page->commitImport(preview, MouseConfigImporter::Mode::merge, pageMouse(), true);
+    ASSERT_TRUE(page->isImporting());
+    page.reset(); // as the settings window goes at a quit
+    EXPECT_EQ(services.answerThread, nullptr) << "the import's answer came before the quit";
+    EXPECT_EQ(storedOverrides(context, "mouse:1"), 3000u);
+    EXPECT_EQ(remoteChanges, 1);
+    EXPECT_EQ(services.reloads, 1);
+    EXPECT_TRUE(overrides.hasOverride("mouse:1", "org.example.application-999", 3));
+    // Its answer, when it comes, finds no page.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return services.answerThread != nullptr; }, 10'000));
+    EXPECT_TRUE(services.alertPresenter.shown.empty());
+    EXPECT_EQ(services.reloads, 1);
 }
 
 TEST_F(MousePage, ACommitForAMouseNoLongerSelectedWritesNothing) {

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QImage>
 
+#include <algorithm>
+
 using namespace velmora;
 using namespace velmora::inputsourcespagetest;
 
@@ -86,7 +88,24 @@ TEST_F(InputSourcesScreenshots, PageListsAndEveryInspector) {
     }
 }
 
-// The overview and each list with its inspector in every language.
+// The names a desktop in each language gives the three layouts: xkeyboard-config 2.38's catalogues
+// (Debian 12), read with `LANGUAGE=<language> gettext -d xkeyboard-config`. Hong Kong's has none.
+struct DesktopLayoutNames {
+    const char* language;
+    const char* english;
+    const char* german;
+    const char* french;
+};
+constexpr DesktopLayoutNames desktopLayoutNames[] = {
+    {"en", "English (US)", "German", "French"},     {"de", "English (USA)", "Deutsch", "Französisch"},
+    {"fr", "Anglais (US)", "Allemand", "Français"}, {"ja", "英語 (US)", "ドイツ語", "フランス語"},
+    {"ko", "영어 (미국식)", "독일어", "프랑스어"},  {"ru", "Английская (США)", "Немецкая", "Французская"},
+    {"id", "Inggris (AS)", "Jerman", "Perancis"},   {"zh_Hans", "英语（美国）", "德语", "法语"},
+    {"zh_HK", "English (US)", "German", "French"},
+};
+
+// The overview and each list with its inspector in every language, the layouts named as that
+// language's desktop names them.
 TEST_F(InputSourcesScreenshots, PageListsInEveryLanguage) {
     settings.setDefaultSourceID("xkb:us");
     storeAppRule("org.example.Editor", "Text Editor", "xkb:de");
@@ -102,6 +121,12 @@ TEST_F(InputSourcesScreenshots, PageListsInEveryLanguage) {
     for (const QString& language : languages) {
         AppTranslations translations;
         ASSERT_TRUE(translations.install(language)) << language.toStdString();
+        const auto names = std::find_if(std::begin(desktopLayoutNames), std::end(desktopLayoutNames),
+                                        [&](const DesktopLayoutNames& n) { return language == n.language; });
+        ASSERT_NE(names, std::end(desktopLayoutNames)) << language.toStdString();
+        selector.sources = {layout("xkb:us", QString::fromUtf8(names->english)),
+                            layout("xkb:de", QString::fromUtf8(names->german)),
+                            layout("xkb:fr", QString::fromUtf8(names->french))};
         openPage();
         page->resize(velmora::testing::defaultPageSize());
         save(*page, "input-sources-overview-" + language);
