@@ -147,8 +147,12 @@ void AppDelegate::quitApplication() {
     restoreTimer_ = services_.scheduler.schedule(deviceRestoreTimeout, [self] {
         if (self) self->finishQuit(true);
     });
+    auto restored = std::make_shared<std::promise<void>>();
+    restored_ = restored->get_future().share();
+    restoreAsked_ = std::chrono::steady_clock::now();
     // The restore reports from its own queue; the main loop keeps running while it works.
-    host_.restoreOnboardModes([self] {
+    host_.restoreOnboardModes([self, restored] {
+        restored->set_value();
         auto finish = [self] {
             if (self) self->finishQuit(false);
         };
@@ -159,14 +163,19 @@ void AppDelegate::quitApplication() {
     });
 }
 
+namespace {
+void logRestoreTimedOut() {
+    logWarning(QStringLiteral("Quit: restoring the onboard modes took longer than %1 s; quitting anyway")
+                   .arg(AppDelegate::deviceRestoreTimeout));
+}
+} // namespace
+
 void AppDelegate::finishQuit(bool timedOut) {
     if (quitFinished_) return;
     quitFinished_ = true;
     services_.scheduler.cancel(restoreTimer_);
     restoreTimer_ = 0;
-    if (timedOut)
-        logWarning(QStringLiteral("Quit: restoring the onboard modes took longer than %1 s; quitting anyway")
-                       .arg(deviceRestoreTimeout));
+    if (timedOut) logRestoreTimedOut();
     stopServices();
     host_.quitEventLoop();
 }
@@ -177,6 +186,27 @@ void AppDelegate::applicationWillTerminate() {
     quitFinished_ = true;
     services_.scheduler.cancel(restoreTimer_);
     host_.resetGamingMouseAdapter();
+    stopServices();
+}
+
+void AppDelegate::applicationEndsWithoutDisplay() {
+    if (quitFinished_) return;
+    if (!quitting_) {
+        quitting_ = true;
+        host_.resetGamingMouseAdapter();
+        auto restored = std::make_shared<std::promise<void>>();
+        restored_ = restored->get_future().share();
+        restoreAsked_ = std::chrono::steady_clock::now();
+        host_.restoreOnboardModes([restored] { restored->set_value(); });
+    }
+    // A quit already under way asked for the restore: its time counts.
+    const auto bound = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(deviceRestoreTimeout));
+    if (restored_.valid() && restored_.wait_until(restoreAsked_ + bound) != std::future_status::ready)
+        logRestoreTimedOut();
+    quitFinished_ = true;
+    services_.scheduler.cancel(restoreTimer_);
+    restoreTimer_ = 0;
     stopServices();
 }
 

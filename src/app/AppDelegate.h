@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace velmora {
@@ -70,6 +72,10 @@ public:
     bool applicationShouldHandleReopen();
     // Last step when the event loop ends; does the quit sequence's stop once if quit did not run.
     void applicationWillTerminate();
+    // The end when the display went: no event loop runs again, so the device restores of a quit (the
+    // onboard modes, the diverted controls: none needs the display) are waited for on this thread, at
+    // most deviceRestoreTimeout in all, before the stop.
+    void applicationEndsWithoutDisplay();
 
     void showSettingsWindow();
     void closeSettingsWindow();
@@ -107,6 +113,8 @@ private:
     StatusItem statusItem_;
     std::vector<ScopedObserver> observers_;
     TimerId restoreTimer_ = 0;
+    std::shared_future<void> restored_; // the quit's device restore, once asked
+    std::chrono::steady_clock::time_point restoreAsked_;
     bool quitting_ = false;
     bool quitFinished_ = false;
 };

@@ -600,12 +600,13 @@ void VelmoraApplication::assemble() {
 }
 
 // The X server went away (an X11 session ended, or its server crashed): the program stops now, on the main
-// thread, as a quit does (taps, services, the assistant) but without the work that needs the server or the
-// event loop; the process ends right after, and the store closes as it does.
+// thread, as a quit does (the mice's onboard modes and controls given back, taps, services, the assistant)
+// but without the work that needs the server or the event loop; the process ends right after, and the
+// store closes as it does.
 void VelmoraApplication::endForLostDisplay() {
     if (std::exchange(endingForLostDisplay_, true)) return;
     if (assistant_) assistant_->stop();
-    if (delegate_) delegate_->applicationWillTerminate();
+    if (delegate_) delegate_->applicationEndsWithoutDisplay();
     UserDefaults::standard().flush();
     logInfo(QStringLiteral("Velmora quitting"));
 }

@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace velmora;
 using velmora::testing::LogWatch;
 using velmora::testing::RuntimeEnvironment;
@@ -28,6 +32,8 @@ struct DelegateRecordingHost final : AppDelegateHost {
     QStringList& calls;
     bool& onboardingPending;
     std::function<void()>& restoreDone;
+    // Where set, takes the restore's completion instead of restoreDone (to answer from another thread).
+    std::function<void(std::function<void()>)> answerRestore;
     DelegateRecordingHost(QStringList& c, bool& pending, std::function<void()>& done)
         : calls(c), onboardingPending(pending), restoreDone(done) {}
     void showSettingsWindow() override { calls << "showSettings"; }
@@ -40,7 +46,10 @@ struct DelegateRecordingHost final : AppDelegateHost {
     void resetGamingMouseAdapter() override { calls << "resetGamingMouseAdapter"; }
     void restoreOnboardModes(std::function<void()> done) override {
         calls << "restoreOnboardModes";
-        restoreDone = std::move(done);
+        if (answerRestore)
+            answerRestore(std::move(done));
+        else
+            restoreDone = std::move(done);
     }
     void quitEventLoop() override { calls << "quitEventLoop"; }
 };
@@ -220,6 +229,54 @@ TEST_F(DelegateFixture, QuitWaitsForTheDeviceRestoreThenStopsOnceAndLeaves) {
     delegate->quitApplication();
     delegate->applicationWillTerminate();
     env.scheduler.advance(3);
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+// With its display gone no event loop runs again: the end gives the mice's modes and controls back as a
+// quit does, waiting on its own thread for the restore (which answers from its queue), then stops.
+TEST_F(DelegateFixture, AnEndWithoutTheDisplayWaitsForTheDeviceRestoreBeforeTheStop) {
+    delegate->applicationDidFinishLaunching(true);
+    calls.clear();
+    std::atomic<bool> restored{false};
+    std::thread restore;
+    host.answerRestore = [&](std::function<void()> done) {
+        restore = std::thread([&restored, done = std::move(done)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100)); // a mouse that answers late
+            restored = true;
+            done();
+        });
+    };
+    LogWatch log;
+    delegate->applicationEndsWithoutDisplay();
+    EXPECT_TRUE(restored) << "the end stopped before the restore answered";
+    restore.join();
+    EXPECT_EQ(calls, QStringList({"resetGamingMouseAdapter", "restoreOnboardModes", "stopRuntime"}));
+    EXPECT_TRUE(log.matching(QStringLiteral("quitting anyway")).isEmpty());
+
+    calls.clear();
+    delegate->applicationEndsWithoutDisplay();
+    delegate->applicationWillTerminate();
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+// A quit under way when the display goes has asked for the restore already: the end waits for what is
+// left of its time, not for a second restore, and a mouse that never answers does not hold it.
+TEST_F(DelegateFixture, AnEndWithoutTheDisplayDuringAQuitWaitsOnlyForTheQuitsRestore) {
+    delegate->applicationDidFinishLaunching(true);
+    calls.clear();
+    LogWatch log;
+    delegate->quitApplication(); // the restore never answers
+    const auto start = std::chrono::steady_clock::now();
+    delegate->applicationEndsWithoutDisplay();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::milliseconds(2500));
+    EXPECT_GE(waited, std::chrono::milliseconds(1500));
+    EXPECT_EQ(calls, QStringList({"resetGamingMouseAdapter", "restoreOnboardModes", "stopRuntime"}));
+    EXPECT_EQ(log.matching(QStringLiteral("quitting anyway")).size(), 1);
+
+    calls.clear();
+    env.scheduler.advance(3); // the quit's own time-out finds it done
+    restoreDone();
     EXPECT_TRUE(calls.isEmpty());
 }
 

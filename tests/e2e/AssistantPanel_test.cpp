@@ -86,10 +86,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
         ASSERT_TRUE(hasXdotool()) << "needs xdotool";
-        bus.setProcessChannelMode(QProcess::SeparateChannels);
-        bus.start("dbus-daemon", privateSessionBusArguments());
-        ASSERT_TRUE(bus.waitForReadyRead(10'000));
-        address = QString::fromUtf8(bus.readLine()).trimmed();
+        ASSERT_NO_FATAL_FAILURE(startBus());
         environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
         environment.remove("AT_SPI_BUS_ADDRESS");
@@ -98,7 +95,30 @@ protected:
         QDir(home.path()).mkpath("data");
         QDir(home.path()).mkpath("run");
         QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_NO_FATAL_FAILURE(startBusServices());
 
+        Child store(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_also_run_disabled_tests", "--gtest_filter=AssistantPanelHelpers.DISABLED_StoreKey"},
+            environment);
+        ASSERT_TRUE(store.process().waitForFinished(60'000));
+        ASSERT_EQ(store.process().exitCode(), 0) << store.output().toStdString();
+
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        ASSERT_TRUE(program.ok());
+    }
+    // A session bus at a fixed address (no guid in it), so that one started again after it died is
+    // where the first was, as the desktop's own bus (/run/user/<uid>/bus) is.
+    void startBus() {
+        QFile::remove(home.filePath("bus"));
+        address = QStringLiteral("unix:path=") + home.filePath("bus");
+        bus.setProcessChannelMode(QProcess::SeparateChannels);
+        bus.start("dbus-daemon", privateSessionBusArguments() << QStringLiteral("--address=") + address);
+        ASSERT_TRUE(bus.waitForReadyRead(10'000)) << "dbus-daemon did not start";
+    }
+    // The keyring holding the endpoint's key and the accessibility bus, on the session bus.
+    void startBusServices() {
         keyring = std::make_unique<Child>("gnome-keyring-daemon",
                                           QStringList{"--unlock", "--foreground", "--components=secrets"},
                                           environment);
@@ -114,17 +134,6 @@ protected:
         ASSERT_TRUE(
             waitUntil([&] { return nameOnBus(address, "org.a11y.Bus"); }, std::chrono::milliseconds(20'000)))
             << registry->output().toStdString();
-
-        Child store(
-            QCoreApplication::applicationFilePath(),
-            {"--gtest_also_run_disabled_tests", "--gtest_filter=AssistantPanelHelpers.DISABLED_StoreKey"},
-            environment);
-        ASSERT_TRUE(store.process().waitForFinished(60'000));
-        ASSERT_EQ(store.process().exitCode(), 0) << store.output().toStdString();
-
-        client = std::make_unique<X11TestClient>();
-        ASSERT_TRUE(client->ok());
-        ASSERT_TRUE(program.ok());
     }
     void TearDown() override {
         program.stop();
@@ -223,6 +232,14 @@ protected:
     // Starts the editor child with its selection (a plain-text one, or one that takes rich text) and
     // brings its window to the front.
     Window startEditor(bool plain = false);
+    // The user lets go of a key with the pointer over the editor's selection: the action bar, once shown.
+    std::optional<ShownWindow> barOverTheSelection() {
+        xdotool({"mousemove", "120", "60"});
+        xdotool({"key", "shift"});
+        std::optional<ShownWindow> bar;
+        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(10'000));
+        return bar;
+    }
     // Clicks the bar's first pinned action, Polish; the body of the request it sent.
     QByteArray runFirstAction(const ShownWindow& bar);
     // What the X clipboard holds, as another client reads it.
@@ -319,13 +336,8 @@ void AssistantPanelRun::polishSelection(bool loginLaunch, const QByteArray& stre
 
     ASSERT_NO_FATAL_FAILURE(startProgram(loginLaunch));
 
-    // The user lets go of a key with the pointer over the selection.
-    xdotool({"mousemove", "120", "60"});
-    xdotool({"key", "shift"});
-    std::optional<ShownWindow> bar;
-    ASSERT_TRUE(
-        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(10'000)))
-        << "the action bar did not appear";
+    const std::optional<ShownWindow> bar = barOverTheSelection();
+    ASSERT_TRUE(bar) << "the action bar did not appear";
 
     const QByteArray body = runFirstAction(*bar);
     EXPECT_TRUE(body.contains("\"content\":\"wrold\"")) << body.toStdString();
@@ -358,6 +370,33 @@ TEST_F(AssistantPanelRun, ASelectionInAQtEditorIsPolishedAndReplacedThroughThePr
     // The paste gives the clipboard back a moment after its keystroke; the program is not ended before.
     EXPECT_TRUE(waitUntil([&] { return clipboardText() != "world"; }, std::chrono::milliseconds(10'000)))
         << "the clipboard still holds the pasted result";
+}
+
+// The session bus killed under the program and started again, as a desktop's bus may be: the keyring and
+// the accessibility bus end with it and start again on the new bus, and the editor (whose toolkit stays
+// on the bus it lost) is started again. Its selection is read through the accessibility bus that the
+// program finds anew, and reaches the endpoint.
+TEST_F(AssistantPanelRun, ASelectionIsReadAgainOnceTheSessionBusCameBack) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"world\"")});
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+
+    registry.reset();
+    keyring.reset();
+    bus.kill();
+    bus.waitForFinished(5000);
+    ASSERT_TRUE(program.waitForLog("Session bus: the connection was lost"));
+    ASSERT_NO_FATAL_FAILURE(startBus());
+    ASSERT_TRUE(program.waitForLog("Session bus: connected again"));
+    ASSERT_TRUE(program.waitForLog("Accessibility: the accessibility bus is looked up again"));
+    ASSERT_NO_FATAL_FAILURE(startBusServices());
+
+    const Window editorWindow = startEditor();
+    ASSERT_NE(editorWindow, Window(0));
+    const std::optional<ShownWindow> bar = barOverTheSelection();
+    ASSERT_TRUE(bar) << "the action bar did not appear";
+    const QByteArray body = runFirstAction(*bar);
+    EXPECT_TRUE(body.contains("\"content\":\"wrold\"")) << body.toStdString();
 }
 
 // An editor busy when the paste keystroke comes asks for the clipboard late: it still gets the result, and

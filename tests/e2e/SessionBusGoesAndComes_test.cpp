@@ -1,11 +1,14 @@
+#include "support/IBusSession.h"
 #include "support/PrivateSessionBus.h"
 #include "support/StatusNotifierHost.h"
 #include "support/VelmoraProcess.h"
 
 #include "core/PersistenceController.h"
+#include "platform/linux/IBusInputSourceSelector.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -189,6 +192,107 @@ TEST_F(SessionBusGoesAndComes, MappingsRunWhileTheBusIsAwayAndTheTrayItemComesBa
     ASSERT_TRUE(program.waitForLogTimes(QStringLiteral("Session bus: the connection was lost"), 2));
     settle(*client, 1000ms);
     EXPECT_EQ(program.logCount(QStringLiteral("Velmora quitting")), 0) << "the program quit with its bus";
+}
+
+// An IBus session whose session bus dies under it: dconf's service and ibus-daemon end with it, and a new
+// daemon (at a new address of its own bus) starts on the bus that comes back, as a desktop's session
+// starts its services again. An application rule selects IBus's Hangul engine on focus.
+class InputSourcesAcrossTheSessionBus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
+        ASSERT_TRUE(program.ok());
+        ASSERT_TRUE(bus.start()) << "dbus-daemon did not start";
+        startIBus();
+        ASSERT_FALSE(HasFatalFailure());
+        program.setSessionBus(bus.address());
+        const QProcessEnvironment client = ibus->clientEnvironment();
+        for (const char* name : {"GTK_IM_MODULE", "QT_IM_MODULE", "XMODIFIERS"})
+            program.setEnvironmentVariable(name, client.value(name));
+        client_ = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client_->ok());
+    }
+    void TearDown() override {
+        program.stop();
+        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+        stopIBus();
+        bus.kill();
+    }
+    void startIBus() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        environment.insert("XDG_CONFIG_HOME", program.folder() + "/config");
+        environment.insert("XDG_RUNTIME_DIR", program.runtimePath());
+        environment.insert("HOME", program.folder() + "/home");
+        ibus = std::make_unique<IBusSession>(environment, QStringList{"xkb:us::eng", "hangul"});
+        ASSERT_TRUE(ibus->ok()) << ibus->problem().toStdString();
+        watcherName = QStringLiteral("test-ibus-%1").arg(++watchers);
+        watcher = std::make_unique<IBusInputSourceSelector>(
+            QDBusConnection::connectToBus(ibus->address(), watcherName));
+        // The panel makes an engine the current one: the first at the first start, the one used last
+        // at the next; the rules' default is the first.
+        ASSERT_TRUE(waitUntil([&] { return current().has_value(); }, 10s)) << "IBus's panel chose no engine";
+        if (current() != "xkb:us::eng") {
+            QDBusMessage set = QDBusMessage::createMethodCall("org.freedesktop.IBus", "/org/freedesktop/IBus",
+                                                              "org.freedesktop.IBus", "SetGlobalEngine");
+            set << QStringLiteral("xkb:us::eng");
+            const QDBusMessage reply = QDBusConnection(watcherName).call(set, QDBus::Block, 5000);
+            ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+            ASSERT_TRUE(waitUntil([&] { return current() == "xkb:us::eng"; }, 10s));
+        }
+    }
+    void stopIBus() {
+        watcher.reset();
+        if (!watcherName.isEmpty()) QDBusConnection::disconnectFromBus(watcherName);
+        ibus.reset();
+        // The next daemon writes its address where this one did.
+        QDir(program.folder() + "/config/ibus/bus").removeRecursively();
+    }
+    std::optional<QString> current() { return watcher->currentSourceID(); }
+    void expectRulesFollowed(const char* when) {
+        Display* display = client_->display();
+        constexpr int switches = 5;
+        const auto rounds = switchFocusRounds(
+            switches, [&] { activateWindow(display, writer); }, [&] { activateWindow(display, other); },
+            [&] { return current() == "ibus:hangul"; }, [&] { return current() == "xkb:us::eng"; });
+        EXPECT_EQ(rounds.followed, switches) << "the rule's engine was not selected every time " << when;
+        EXPECT_EQ(rounds.restored, switches) << "the default engine was not restored every time " << when;
+    }
+
+    PrivateXServer xvfb;
+    VelmoraProcess program;
+    RestartableBus bus{program.folder()};
+    std::unique_ptr<IBusSession> ibus;
+    std::unique_ptr<IBusInputSourceSelector> watcher;
+    QString watcherName;
+    int watchers = 0;
+    std::unique_ptr<X11TestClient> client_;
+    Window writer = 0;
+    Window other = 0;
+};
+
+TEST_F(InputSourcesAcrossTheSessionBus, AnApplicationRuleSwitchesIBusEnginesAgainOnceTheBusCameBack) {
+    storeAppInputRule(program.storePath(), "org.example.Writer", "ibus:hangul");
+    ASSERT_FALSE(HasFatalFailure());
+    writer = applicationWindow(client_->display(), "org.example.Writer");
+    other = applicationWindow(client_->display(), "org.example.Terminal");
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForLog("Input sources: IBus engines over its own bus"));
+    ASSERT_TRUE(program.waitForLog("Loaded 0 keyboard mappings"));
+    expectRulesFollowed("before the bus went");
+
+    stopIBus();
+    bus.kill();
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("Session bus: the connection was lost")));
+    ASSERT_TRUE(bus.start()) << "dbus-daemon did not start again";
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("Session bus: connected again")));
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("Input sources: the session bus came back")));
+    startIBus();
+    ASSERT_FALSE(HasFatalFailure());
+
+    expectRulesFollowed("after the bus came back");
+    EXPECT_EQ(program.logCount(QStringLiteral("Input sources: IBus engines over its own bus")), 2)
+        << "IBus's daemon was not looked up again";
 }
 
 } // namespace

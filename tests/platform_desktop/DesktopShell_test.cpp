@@ -206,4 +206,24 @@ TEST(LinuxDesktopCommands, CommandsWithoutALinuxEquivalentSayWhy) {
     EXPECT_TRUE(session.fake->calls().empty()) << "asked the portal for something it does not offer";
 }
 
+// Made on a session bus that went (a closed connection), the commands reach the shell and the portal
+// through the one that came back once they are given it.
+TEST(LinuxDesktopCommands, ReachTheDesktopThroughTheSessionBusThatCameBack) {
+    FakeDesktopSession session({shellGnome, QStringLiteral("org.freedesktop.portal.Desktop")});
+    if (!session.ok()) FAIL() << "needs dbus-daemon";
+    ShellGnomeOverview overview;
+    overview.serve(*session.fake);
+    LinuxDesktopSession desktop;
+    desktop.wayland = true;
+    desktop.findTool = [](const QString&) { return QString(); };
+    LinuxDesktopCommands commands(desktop); // no session bus connected
+    EXPECT_EQ(commands.run(DesktopCommand::overview).status, Status::unsupported);
+    EXPECT_TRUE(commands.unavailableReason(DesktopCommand::screenshot).has_value());
+
+    commands.useSessionBus(session.app);
+    EXPECT_EQ(commands.unavailableReason(DesktopCommand::overview), std::nullopt);
+    EXPECT_TRUE(commands.run(DesktopCommand::overview).ok());
+    EXPECT_TRUE(overview.active) << "the overview did not open";
+    EXPECT_EQ(commands.unavailableReason(DesktopCommand::screenshot), std::nullopt);
+}
 } // namespace

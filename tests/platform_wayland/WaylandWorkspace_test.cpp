@@ -122,6 +122,45 @@ TEST(WaylandWorkspace, AnExtensionThatIsOffTellsTheUserOnceHowToTurnItOn) {
     EXPECT_TRUE(notifications.posted.empty()) << "a source the user cannot turn on asked the user";
 }
 
+// The session bus connected again after a loss: a source on the session bus is made again on the new
+// connection and followed from there (the old one is let go), one that is not is kept.
+TEST(WaylandWorkspace, ASourceOnTheSessionBusIsFollowedOnTheConnectionThatCameBack) {
+    FakeDesktopSession session({QLatin1String(GnomeShellFocusSource::serviceName)});
+    ASSERT_TRUE(session.ok());
+    const QString focusInterface = QLatin1String(GnomeShellFocusSource::interfaceName);
+    session.fake->on(focusInterface + ".Get", [](const QDBusMessage& call, const auto&) {
+        return call.createReply(
+            QVariantList{QStringLiteral("org.gnome.TextEditor"), QVariant::fromValue(12u)});
+    });
+    InstalledApplications installed;
+    WaylandWorkspace workspace(std::make_unique<GnomeShellFocusSource>(session.app), installed.index());
+    ASSERT_EQ(workspace.frontmostBundleID(), QStringLiteral("org.gnome.TextEditor"));
+    std::vector<std::optional<QString>> seen;
+    workspace.observeFrontmostChanges([&](const std::optional<QString>& id) { seen.push_back(id); });
+
+    LogWatch log;
+    workspace.useSessionBus(session.bus.connect(QStringLiteral("app-again")));
+    EXPECT_TRUE(log.contains("GNOME Shell extension is followed again on the session bus"));
+    ASSERT_NE(workspace.source(), nullptr);
+    EXPECT_EQ(workspace.source()->state(), State::working);
+    EXPECT_GE(session.fake->calls(QStringLiteral("Get")).size(), 2u) << "not asked again on the new bus";
+
+    QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(GnomeShellFocusSource::objectPath),
+                                                     focusInterface, QStringLiteral("Changed"));
+    signal.setArguments({QStringLiteral("org.kde.konsole"), QVariant::fromValue(30u)});
+    QDBusConnection(QStringLiteral("desktop")).send(signal);
+    EVENTUALLY(workspace.frontmostBundleID() == QStringLiteral("org.kde.konsole"));
+    EXPECT_EQ(workspace.frontmostProcessID(), 30);
+    EXPECT_EQ(seen, (std::vector<std::optional<QString>>{QStringLiteral("org.kde.konsole")}));
+
+    // A source of the compositor's own (not on the session bus) stays as it is.
+    auto owned = std::make_unique<ScriptedSource>();
+    ScriptedSource* scripted = owned.get();
+    WaylandWorkspace compositor(std::move(owned), installed.index());
+    compositor.useSessionBus(session.bus.connect(QStringLiteral("app-again-2")));
+    EXPECT_EQ(compositor.source(), scripted);
+}
+
 // Where the compositor offers no toplevel list, the desktop named in XDG_CURRENT_DESKTOP decides.
 TEST(WaylandFrontmostSourceChoice, FollowsTheDesktopWhereNoToplevelListIsOffered) {
     FakeDesktopSession session({});

@@ -111,6 +111,15 @@ void AtspiAccessibility::busOwnerChanged() {
     if (trustObserver_) trustObserver_();
 }
 
+void AtspiAccessibility::useSessionBus(QDBusConnection session) {
+    {
+        std::lock_guard lock(mutex_);
+        session_ = session;
+    }
+    busWatcher_->setConnection(session);
+    busOwnerChanged();
+}
+
 void AtspiAccessibility::observeTrustChanges(std::function<void()> observer) {
     trustObserver_ = std::move(observer);
 }

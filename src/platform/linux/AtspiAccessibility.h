@@ -55,6 +55,9 @@ public:
 
     void observeTrustChanges(std::function<void()> observer) override;
     std::optional<qint32> activeApplicationProcess(const QString& appId, const QString& windowTitle) override;
+    // Asks and watches org.a11y.Bus on `session` from now on (a session bus connected again after a
+    // loss), and finds the accessibility bus again through it. Main thread.
+    void useSessionBus(QDBusConnection session);
 
     // "bus-name|/object/path" <-> element parts.
     static QString address(const QString& service, const QString& path);

@@ -11,6 +11,8 @@
 #include <QDBusVariant>
 #include <QMap>
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -123,8 +125,20 @@ AtspiBrowserAccessibility::~AtspiBrowserAccessibility() {
     if (bus_) QDBusConnection::disconnectFromBus(kConnectionName);
 }
 
+void AtspiBrowserAccessibility::useSessionBus(QDBusConnection sessionBus) {
+    std::lock_guard lock(mutex_);
+    sessionBus_ = std::move(sessionBus);
+    busStale_ = true;
+}
+
 std::optional<QDBusConnection> AtspiBrowserAccessibility::accessibilityBus() {
     std::lock_guard lock(mutex_);
+    if (std::exchange(busStale_, false) && bus_) {
+        // The accessibility bus went with the session bus that led to it.
+        bus_.reset();
+        QDBusConnection::disconnectFromBus(kConnectionName);
+        applications_.clear();
+    }
     if (bus_) return bus_;
     QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
     if (address.isEmpty()) {
@@ -200,7 +214,12 @@ void AtspiBrowserAccessibility::requestAccessibility(std::int64_t) {
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
     message << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled")
             << QVariant::fromValue(QDBusVariant(true));
-    const QDBusMessage reply = sessionBus_.call(message, QDBus::Block, callTimeoutMs);
+    QDBusConnection sessionBus{QString()};
+    {
+        std::lock_guard lock(mutex_);
+        sessionBus = sessionBus_;
+    }
+    const QDBusMessage reply = sessionBus.call(message, QDBus::Block, callTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage)
         logWarning(QStringLiteral("browser-context: cannot switch on accessibility: ") +
                    reply.errorMessage());

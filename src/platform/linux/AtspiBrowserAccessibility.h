@@ -36,6 +36,10 @@ public:
     bool isShown(const AccessibleElement& element) override;
     std::vector<AccessibleElement> children(const AccessibleElement& element) override;
 
+    // Asks org.a11y.Bus on `sessionBus` from now on (a session bus connected again after a loss): the
+    // accessibility bus and its applications are found again at the next read.
+    void useSessionBus(QDBusConnection sessionBus);
+
 private:
     std::optional<QDBusConnection> accessibilityBus();
     std::optional<QString> applicationOf(std::int64_t pid);
@@ -43,6 +47,7 @@ private:
     QDBusConnection sessionBus_;
     std::mutex mutex_;
     std::optional<QDBusConnection> bus_;
+    bool busStale_ = false;
     std::map<std::int64_t, QString> applications_; // process id -> its connection on the bus
     std::unique_ptr<AtspiEventRelay> relay_;
     QString observedApplication_;

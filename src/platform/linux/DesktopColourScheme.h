@@ -32,6 +32,8 @@ public:
     std::optional<QString> unavailableReason() const;
     // Whether the desktop prefers dark now; nothing when no source says.
     std::optional<bool> prefersDark();
+    // Reads the portal on `sessionBus` from now on.
+    void useBus(QDBusConnection sessionBus) { bus_ = std::move(sessionBus); }
 
 private:
     std::optional<bool> portalPrefersDark();

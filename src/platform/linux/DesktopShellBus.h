@@ -24,6 +24,8 @@ public:
     DesktopCommandResult showDesktop();
     // For the four commands above: why neither shell offers it, asked of the bus without running it.
     std::optional<QString> unavailableReason(DesktopCommand command) const;
+    // Calls the shells on `sessionBus` from now on.
+    void useBus(QDBusConnection sessionBus) { bus_ = std::move(sessionBus); }
 
 private:
     DesktopCommandResult toggleGnomeOverview();

@@ -137,8 +137,13 @@ InputBackendKind installEvdevInputServices(Platform& platform) {
         } else
             platform.hotKeyRegistrar = std::make_unique<UnsupportedHotKeyRegistrar>();
         platform.gestureEvents = makeWaylandSpaceSwitcher(QDBusConnection::sessionBus());
-        platform.workspace = std::make_unique<WaylandWorkspace>(
-            chooseWaylandFrontmostSource(QDBusConnection::sessionBus()), DesktopEntryIndex());
+        auto workspace = std::make_unique<WaylandWorkspace>(
+            chooseWaylandFrontmostSource(SessionBusKeeper::shared().bus()), DesktopEntryIndex());
+        // The platform lasts as long as the program.
+        QObject::connect(
+            &SessionBusKeeper::shared(), &SessionBusKeeper::returned, &SessionBusKeeper::shared(),
+            [front = workspace.get()] { front->useSessionBus(SessionBusKeeper::shared().bus()); });
+        platform.workspace = std::move(workspace);
     }
     waylandPortalHotKeys =
         session == DesktopSessionKind::wayland ? std::optional<bool>(portalHotKeys) : std::nullopt;

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QDBusConnection;
 
 namespace velmora {
 
@@ -41,6 +44,13 @@ public:
     virtual std::optional<FrontmostWindow> current() const = 0;
     // The title of that window, where the desktop gives it; empty otherwise.
     virtual QString currentTitle() const { return {}; }
+
+    // The same source on `sessionBus` (the session bus connected again after a loss); nothing for a
+    // source that is not on the session bus.
+    virtual std::unique_ptr<FrontmostWindowSource> madeOn(const QDBusConnection& sessionBus) const {
+        (void)sessionBus;
+        return nullptr;
+    }
 
     // Called after every change of current() or state().
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }

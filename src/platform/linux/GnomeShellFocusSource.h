@@ -31,6 +31,9 @@ public:
     QString problem() const override { return problem_; }
     std::optional<UserNotificationRequest> enableNotice() const override;
     std::optional<FrontmostWindow> current() const override;
+    std::unique_ptr<FrontmostWindowSource> madeOn(const QDBusConnection& sessionBus) const override {
+        return std::make_unique<GnomeShellFocusSource>(sessionBus);
+    }
 
 private slots:
     void onChanged(const QDBusMessage& message);

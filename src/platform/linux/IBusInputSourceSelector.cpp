@@ -10,6 +10,7 @@
 #include <QDBusArgument>
 #include <QDBusVariant>
 
+#include <atomic>
 #include <csignal>
 
 namespace velmora {
@@ -254,7 +255,12 @@ std::optional<QDBusConnection> IBusInputSourceSelector::connectToDaemon() {
     const QString machineID = LinuxHostInfo().platformSerialNumber().value_or(QString());
     const auto address = daemonAddress(QProcessEnvironment::systemEnvironment(), machineID);
     if (!address) return std::nullopt;
-    QDBusConnection bus = QDBusConnection::connectToBus(*address, QStringLiteral("velmora-ibus"));
+    // A name of its own each time: a daemon started again (with the session bus) is at a new address,
+    // and the name of a connection that closed still leads to it.
+    static std::atomic<int> generation{0};
+    const QString name = QStringLiteral("velmora-ibus-%1").arg(++generation);
+    QDBusConnection bus = QDBusConnection::connectToBus(*address, name);
+    QDBusConnection::disconnectFromBus(name); // closed with its last user
     if (!bus.isConnected()) return std::nullopt;
     return bus;
 }

@@ -34,6 +34,9 @@ public:
     State state() const override { return state_; }
     QString problem() const override { return problem_; }
     std::optional<FrontmostWindow> current() const override;
+    std::unique_ptr<FrontmostWindowSource> madeOn(const QDBusConnection& sessionBus) const override {
+        return std::make_unique<KWinScriptSource>(sessionBus);
+    }
 
     // The script's text, calling `service` (this program's connection) back.
     static QString scriptText(const QString& service);

@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "platform/linux/DesktopSessionLock.h"
+#include "platform/linux/SessionBusKeeper.h"
 #include "platform/linux/X11ShowDesktop.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ namespace velmora {
 
 LinuxDesktopSession LinuxDesktopSession::current(Clipboard* clipboard) {
     LinuxDesktopSession session;
-    session.sessionBus = QDBusConnection::sessionBus();
+    session.sessionBus = SessionBusKeeper::shared().bus();
     session.systemBus = QDBusConnection::systemBus();
     session.wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QStringLiteral("wayland") ||
                       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -30,6 +31,13 @@ LinuxDesktopCommands::LinuxDesktopCommands(LinuxDesktopSession session)
       colourScheme_(
           session_.sessionBus, session_.currentDesktop, session_.tool,
           session_.findTool ? session_.findTool : [](const QString&) { return QString(); }) {}
+
+void LinuxDesktopCommands::useSessionBus(const QDBusConnection& sessionBus) {
+    session_.sessionBus = sessionBus;
+    shell_.useBus(sessionBus);
+    screenshots_.useBus(sessionBus);
+    colourScheme_.useBus(sessionBus);
+}
 
 namespace {
 QString noCaptureOptions() {

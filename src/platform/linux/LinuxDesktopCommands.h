@@ -41,6 +41,9 @@ public:
     DesktopCommandResult run(DesktopCommand command) override;
     std::optional<QString> unavailableReason(DesktopCommand command) override;
     PortalScreenshot& screenshots() { return screenshots_; }
+    // Reaches the desktop's services on `sessionBus` from now on (the session bus connected again
+    // after a loss).
+    void useSessionBus(const QDBusConnection& sessionBus);
 
 private:
     DesktopCommandResult showDesktop();

@@ -27,6 +27,7 @@
 #include "platform/linux/PulseAudioOutput.h"
 #include "platform/linux/QtPrimarySelection.h"
 #include "platform/linux/QtProcessRunner.h"
+#include "platform/linux/SessionBusKeeper.h"
 #include "platform/linux/StderrUnifiedLog.h"
 #include "platform/linux/UdevHIDPPNodeDirectory.h"
 #include "platform/linux/UnsupportedAudioHardware.h"
@@ -100,14 +101,34 @@ void completeLinuxPlatform(Platform& platform) {
     // The input road: evdev/uinput, else X11 in an X11 session, else off. On Wayland its choice asks the
     // session bus too.
     chosenInputRoad = installEvdevInputServices(platform);
-    platform.desktopCommands =
+    auto desktopCommands =
         std::make_unique<LinuxDesktopCommands>(LinuxDesktopSession::current(platform.clipboard.get()));
+    // The platform lasts as long as the program.
+    QObject::connect(&SessionBusKeeper::shared(), &SessionBusKeeper::returned, &SessionBusKeeper::shared(),
+                     [commands = desktopCommands.get()] {
+                         logInfo(QStringLiteral("Desktop commands: the desktop's services are reached on the "
+                                                "session bus that came back"));
+                         commands->useSessionBus(SessionBusKeeper::shared().bus());
+                     });
+    platform.desktopCommands = std::move(desktopCommands);
     platform.systemSleep = std::make_unique<LogindSystemSleep>();
     platform.userNotifications = std::make_unique<DBusUserNotifications>();
     platform.bluetoothDevices = std::make_unique<BluezDeviceDirectory>(QDBusConnection::systemBus());
-    platform.inputSourceSelector = std::make_unique<LazyInputSourceSelector>(makeLinuxInputSourceSelector);
-    platform.browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
-    platform.accessibility = std::make_unique<AtspiAccessibility>();
+    auto inputSources = std::make_unique<LazyInputSourceSelector>(makeLinuxInputSourceSelector);
+    findInputSourcesAgainWithTheSessionBus(*inputSources);
+    platform.inputSourceSelector = std::move(inputSources);
+    auto browserAccessibility = std::make_unique<AtspiBrowserAccessibility>(SessionBusKeeper::shared().bus());
+    auto accessibility = std::make_unique<AtspiAccessibility>(SessionBusKeeper::shared().bus());
+    // The platform lasts as long as the program.
+    QObject::connect(&SessionBusKeeper::shared(), &SessionBusKeeper::returned, &SessionBusKeeper::shared(),
+                     [browser = browserAccessibility.get(), reader = accessibility.get()] {
+                         logInfo(QStringLiteral("Accessibility: the accessibility bus is looked up again "
+                                                "through the session bus that came back"));
+                         reader->useSessionBus(SessionBusKeeper::shared().bus());
+                         browser->useSessionBus(SessionBusKeeper::shared().bus());
+                     });
+    platform.browserAccessibility = std::move(browserAccessibility);
+    platform.accessibility = std::move(accessibility);
     platform.primarySelection = std::make_unique<QtPrimarySelection>();
     // A Wayland session shows no client other applications' input; the evdev road reads the mice itself.
     if (chosenInputRoad == InputBackendKind::evdev && X11GlobalInputMonitor::isWaylandSession())

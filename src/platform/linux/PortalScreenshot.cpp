@@ -31,6 +31,16 @@ const QString screenshotRequestInterface = QStringLiteral("org.freedesktop.porta
 PortalScreenshot::PortalScreenshot(QDBusConnection sessionBus, Clipboard* clipboard, QObject* parent)
     : QObject(parent), bus_(std::move(sessionBus)), clipboard_(clipboard) {}
 
+void PortalScreenshot::useBus(QDBusConnection sessionBus) {
+    if (!pending_.isEmpty())
+        logWarning(
+            QStringLiteral("Screenshot: %1 request(s) to the portal went with the session bus, unanswered")
+                .arg(pending_.size()));
+    for (const QString& request : pending_.keys())
+        unwatch(request);
+    bus_ = std::move(sessionBus);
+}
+
 bool PortalScreenshot::watch(const QString& request) {
     return bus_.connect(screenshotPortalService, request, screenshotRequestInterface,
                         QStringLiteral("Response"), this, SLOT(portalResponse(QDBusMessage)));

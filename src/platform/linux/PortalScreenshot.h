@@ -24,6 +24,8 @@ public:
     DesktopCommandResult take(bool interactive, bool toClipboard);
     // Why take() cannot work now (no portal, no clipboard); nothing when it may.
     std::optional<QString> unavailableReason(bool toClipboard) const;
+    // Asks the portal on `sessionBus` from now on; the requests made on the old one get no answer.
+    void useBus(QDBusConnection sessionBus);
 
     // The picture file a clipboard row reads, or why it is refused: only a regular file (not a device,
     // a pipe or a link to one) of at most `maxBytes`. Blocks on the file system: not for the UI thread.

@@ -42,10 +42,10 @@ void SessionBusKeeper::hear(QDBusConnection bus) {
 
 void SessionBusKeeper::connectionClosed(const QDBusMessage&) {
     if (retry_.isActive()) return;
-    logWarning(
-        QStringLiteral("Session bus: the connection was lost; mappings keep running, while the tray "
-                       "item, the portal's hot keys, notifications and the keyring wait for the bus to "
-                       "come back (the other desktop services on it, at the next start)"));
+    logWarning(QStringLiteral("Session bus: the connection was lost; mappings keep running, while the tray "
+                              "item, the portal's hot keys, notifications, the keyring, the input sources, "
+                              "accessibility reads, the Wayland frontmost-application source and the desktop "
+                              "commands wait for the bus to come back"));
     attempt_ = 0;
     retry_.start(firstRetryMs);
 }

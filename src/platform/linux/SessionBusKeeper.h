@@ -11,7 +11,8 @@ namespace velmora {
 // The session bus as the program holds it across the bus's going away. Qt's default session connection
 // stays closed for good once its bus is gone, so after a loss the keeper connects again (at a growing
 // interval, only while the bus is away) under a name of its own; what must come back with the bus (the
-// tray item, the portal's hot keys, the keyring) takes the connection from here again on returned().
+// tray item, the portal's hot keys, the keyring, the input sources, accessibility reads, the Wayland
+// frontmost source, the desktop commands) takes the connection from here again on returned().
 // Main thread.
 class SessionBusKeeper : public QObject {
     Q_OBJECT

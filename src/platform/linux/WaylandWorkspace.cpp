@@ -23,12 +23,9 @@ QCoro::Task<void> postEnableNotice(UserNotificationRequest request) {
 } // namespace
 
 WaylandWorkspace::WaylandWorkspace(std::unique_ptr<FrontmostWindowSource> source, DesktopEntryIndex index)
-    : source_(std::move(source)), identity_(std::move(index)) {
-    if (source_) {
-        lastState_ = source_->state();
-        lastReported_ = frontmostBundleID();
-        source_->setChangeHandler([this] { sourceChanged(); });
-    }
+    : identity_(std::move(index)) {
+    follow(std::move(source));
+    if (source_) lastReported_ = frontmostBundleID();
     // Said once the program runs: logging now would ask for the platform being built.
     postToMain([this, alive = std::weak_ptr<bool>(alive_)] {
         if (alive.lock()) stateLine();
@@ -37,6 +34,26 @@ WaylandWorkspace::WaylandWorkspace(std::unique_ptr<FrontmostWindowSource> source
 
 WaylandWorkspace::~WaylandWorkspace() {
     if (source_) source_->setChangeHandler({});
+}
+
+void WaylandWorkspace::follow(std::unique_ptr<FrontmostWindowSource> source) {
+    if (source_) source_->setChangeHandler({});
+    source_ = std::move(source);
+    if (!source_) return;
+    lastState_ = source_->state();
+    source_->setChangeHandler([this] { sourceChanged(); });
+}
+
+void WaylandWorkspace::useSessionBus(const QDBusConnection& sessionBus) {
+    if (!source_) return;
+    auto again = source_->madeOn(sessionBus);
+    if (!again) return;
+    logInfo(QStringLiteral("Frontmost application on Wayland: the %1 is followed again on the session bus "
+                           "that came back")
+                .arg(again->name()));
+    follow(std::move(again));
+    stateLine();
+    sourceChanged();
 }
 
 std::optional<QString> WaylandWorkspace::frontmostBundleID() {

@@ -36,9 +36,13 @@ public:
     std::optional<FrontmostSourceStatus> frontmostSourceStatus() const override;
 
     FrontmostWindowSource* source() const { return source_.get(); }
+    // Follows the source on `sessionBus` from now on (the session bus connected again after a loss),
+    // where it is one on the session bus.
+    void useSessionBus(const QDBusConnection& sessionBus);
 
 private:
     void sourceChanged();
+    void follow(std::unique_ptr<FrontmostWindowSource> source);
     void stateLine() const;
 
     std::unique_ptr<FrontmostWindowSource> source_;
