@@ -232,12 +232,9 @@ QWidget* MouseView::buildContent() {
     std::vector<ScopeApplication> applications = services_.scopeApplications();
     ApplicationChooserField::addChoices(
         scopeMenu, applications, [this](const ApplicationChoice& app) { setConfigScope({app.bundleID}); });
-    QString scopeTitle = tr("Global");
-    if (configScope_.bundleID) {
-        scopeTitle = *configScope_.bundleID;
-        for (const auto& app : applications)
-            if (app.bundleID == *configScope_.bundleID) scopeTitle = app.name;
-    }
+    const QString scopeTitle = configScope_.bundleID
+                                   ? applicationChoiceFor(applications, *configScope_.bundleID).name
+                                   : tr("Global");
     auto* scopeField = new SettingsMenuField(scopeTitle, tr("Scope"), false, scopeMenu);
     scopeField->setObjectName(QStringLiteral("scopeField"));
     scopeLayout->addWidget(scopeField, 1);
@@ -415,6 +412,7 @@ QWidget* MouseView::buildEditor() {
     inputs.device = device;
     inputs.gesture = selectedGesture_;
     inputs.isAppScope = !configScope_.isGlobal();
+    inputs.scopeName = scopeName();
     inputs.isPassthrough = inputs.isAppScope && passthroughButtons_.contains(*button);
     const auto overrides = appOverrideConfigs_;
     const std::int16_t id = *button;
