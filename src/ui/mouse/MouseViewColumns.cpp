@@ -192,7 +192,7 @@ QWidget* MouseView::buildContext() {
         column->addWidget(danger);
     }
     column->addStretch();
-    return makeVerticalScroll(panel, true);
+    return makeVerticalScroll(panel, true, tr("Mouse"));
 }
 
 QWidget* MouseView::buildContent() {
@@ -359,7 +359,7 @@ QWidget* MouseView::buildOverview() {
     stack->addWidget(new SettingsSection(tr("ACTIONS"), SettingsCardTone::standard, nullptr, reset));
     stack->addStretch();
 
-    auto* scrollArea = makeVerticalScroll(body, true);
+    auto* scrollArea = makeVerticalScroll(body, true, tr("Pointer & Scroll"));
     column->addWidget(scrollArea, 1);
     return panel;
 }
