@@ -38,11 +38,13 @@ OpenApplicationPicker::OpenApplicationPicker(const QString& appPath, const QStri
                                              QWidget* parent)
     : QWidget(parent) {
     auto* row = hbox(this, 8);
-    if (!appPath.isEmpty()) {
-        auto* icon = new AppIconView(appPath, std::nullopt, 16, nullptr, AppIconThumbnailCache::shared());
-        icon->setFixedSize(16, 16);
-        row->addWidget(icon);
-    }
+    // The application's own icon once it has loaded; the action's symbol until then, and without one.
+    auto* icon =
+        new AppIconView(appPath.isEmpty() ? std::nullopt : std::optional<QString>(appPath), std::nullopt, 16,
+                        new SymbolView(QStringLiteral("app.fill"), 12, SystemColor::secondaryLabel),
+                        AppIconThumbnailCache::shared());
+    icon->setFixedSize(16, 16);
+    row->addWidget(icon);
     field_ = new ApplicationChooserField(
         appName, [&choices] { return choices.launchableApplications(); },
         [onSelect = std::move(onSelect)](const ApplicationChoice& choice) {
