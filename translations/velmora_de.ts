@@ -289,13 +289,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::AppPickerInlineButton</name>
-    <message>
-        <source>Select Application…</source>
-        <translation>Anwendung auswählen…</translation>
-    </message>
-</context>
-<context>
     <name>velmora::AppReadinessCard</name>
     <message>
         <source>Velmora is ready</source>
@@ -2462,10 +2455,6 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Select Application…</source>
-        <translation>Anwendung auswählen…</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Anwendung</translation>
     </message>
@@ -3286,14 +3275,6 @@
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
         <translation>Dieses System hat kein Kurzbefehle-Werkzeug (%1).</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>Anwendung auswählen</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Anwendungen (*.desktop)</translation>
     </message>
     <message>
         <source>Export</source>
@@ -4436,6 +4417,14 @@
     <message>
         <source>Global</source>
         <translation>Global</translation>
+    </message>
+    <message>
+        <source>%1: Override</source>
+        <translation>%1: Abweichend</translation>
+    </message>
+    <message>
+        <source>%1: from Global</source>
+        <translation>%1: aus Global</translation>
     </message>
 </context>
 <context>

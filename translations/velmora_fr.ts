@@ -289,13 +289,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::AppPickerInlineButton</name>
-    <message>
-        <source>Select Application…</source>
-        <translation>Choisir une application…</translation>
-    </message>
-</context>
-<context>
     <name>velmora::AppReadinessCard</name>
     <message>
         <source>Velmora is ready</source>
@@ -2462,10 +2455,6 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Select Application…</source>
-        <translation>Choisir une application…</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Application</translation>
     </message>
@@ -3286,14 +3275,6 @@
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
         <translation>Ce système n’a pas d’outil Raccourcis (%1).</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>Choisir une application</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Applications (*.desktop)</translation>
     </message>
     <message>
         <source>Export</source>
@@ -4436,6 +4417,14 @@
     <message>
         <source>Global</source>
         <translation>Global</translation>
+    </message>
+    <message>
+        <source>%1: Override</source>
+        <translation>%1 : Spécifique</translation>
+    </message>
+    <message>
+        <source>%1: from Global</source>
+        <translation>%1 : repris du réglage global</translation>
     </message>
 </context>
 <context>

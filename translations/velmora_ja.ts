@@ -289,13 +289,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::AppPickerInlineButton</name>
-    <message>
-        <source>Select Application…</source>
-        <translation>アプリを選択…</translation>
-    </message>
-</context>
-<context>
     <name>velmora::AppReadinessCard</name>
     <message>
         <source>Velmora is ready</source>
@@ -2455,10 +2448,6 @@
         <translation>保存</translation>
     </message>
     <message>
-        <source>Select Application…</source>
-        <translation>アプリを選択…</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>アプリ</translation>
     </message>
@@ -3277,14 +3266,6 @@
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
         <translation>このシステムにはショートカットツールがありません（%1）。</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>アプリを選択</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>アプリ (*.desktop)</translation>
     </message>
     <message>
         <source>Export</source>
@@ -4426,6 +4407,14 @@
     <message>
         <source>Global</source>
         <translation>グローバル</translation>
+    </message>
+    <message>
+        <source>%1: Override</source>
+        <translation>%1：個別設定</translation>
+    </message>
+    <message>
+        <source>%1: from Global</source>
+        <translation>%1：グローバルの設定</translation>
     </message>
 </context>
 <context>

@@ -289,13 +289,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::AppPickerInlineButton</name>
-    <message>
-        <source>Select Application…</source>
-        <translation>앱 선택…</translation>
-    </message>
-</context>
-<context>
     <name>velmora::AppReadinessCard</name>
     <message>
         <source>Velmora is ready</source>
@@ -2455,10 +2448,6 @@
         <translation>저장</translation>
     </message>
     <message>
-        <source>Select Application…</source>
-        <translation>앱 선택…</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>앱</translation>
     </message>
@@ -3277,14 +3266,6 @@
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
         <translation>이 시스템에는 단축어 도구가 없습니다(%1).</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>앱 선택</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>앱 (*.desktop)</translation>
     </message>
     <message>
         <source>Export</source>
@@ -4426,6 +4407,14 @@
     <message>
         <source>Global</source>
         <translation>전역</translation>
+    </message>
+    <message>
+        <source>%1: Override</source>
+        <translation>%1: 개별 설정</translation>
+    </message>
+    <message>
+        <source>%1: from Global</source>
+        <translation>%1: 전역 설정 사용</translation>
     </message>
 </context>
 <context>

@@ -289,13 +289,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::AppPickerInlineButton</name>
-    <message>
-        <source>Select Application…</source>
-        <translation>Выбрать приложение…</translation>
-    </message>
-</context>
-<context>
     <name>velmora::AppReadinessCard</name>
     <message>
         <source>Velmora is ready</source>
@@ -2469,10 +2462,6 @@
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>Select Application…</source>
-        <translation>Выбрать приложение…</translation>
-    </message>
-    <message>
         <source>Application</source>
         <translation>Приложение</translation>
     </message>
@@ -3295,14 +3284,6 @@
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
         <translation>В этой системе нет инструмента «Быстрые команды» (%1).</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>Выбор приложения</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Приложения (*.desktop)</translation>
     </message>
     <message>
         <source>Export</source>
@@ -4446,6 +4427,14 @@
     <message>
         <source>Global</source>
         <translation>Глобально</translation>
+    </message>
+    <message>
+        <source>%1: Override</source>
+        <translation>%1: Отдельно</translation>
+    </message>
+    <message>
+        <source>%1: from Global</source>
+        <translation>%1: как в глобальных</translation>
     </message>
 </context>
 <context>

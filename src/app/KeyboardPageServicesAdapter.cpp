@@ -37,8 +37,8 @@ void KeyboardPageServicesAdapter::openAccessibilitySettings() {
     settings_.openAccessibilitySettings();
 }
 
-std::optional<QString> KeyboardPageServicesAdapter::chooseApplication() {
-    return editors_.chooseApplication();
+std::vector<ApplicationChoice> KeyboardPageServicesAdapter::launchableApplications() {
+    return editors_.launchableApplications();
 }
 
 QCoro::Task<QStringList> KeyboardPageServicesAdapter::listShortcuts() {

@@ -23,7 +23,7 @@ public:
     bool accessibilityGranted() const override;
     void openAccessibilitySettings() override;
 
-    std::optional<QString> chooseApplication() override;
+    std::vector<ApplicationChoice> launchableApplications() override;
     QCoro::Task<QStringList> listShortcuts() override;
     std::optional<QString> systemActionUnavailableReason(SystemSettingType type) override;
     std::optional<QString> shortcutsUnavailableReason() override;

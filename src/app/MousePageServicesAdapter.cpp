@@ -136,12 +136,8 @@ std::vector<ScopeApplication> MousePageServicesAdapter::scopeApplications() {
     return apps;
 }
 
-std::optional<QString> MousePageServicesAdapter::chooseApplication() {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), tr("Choose Application"),
-                                                      QStringLiteral("/usr/share/applications"),
-                                                      tr("Applications (*.desktop)"));
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+std::vector<ApplicationChoice> MousePageServicesAdapter::launchableApplications() {
+    return programApplicationChoices();
 }
 
 std::optional<QString> MousePageServicesAdapter::chooseExportFile(const QString& suggestedName) {

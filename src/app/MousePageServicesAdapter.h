@@ -33,7 +33,7 @@ public:
     std::optional<QString> pointerSpeedUnavailableReason() const override;
     QString appVersion() const override;
     std::vector<ScopeApplication> scopeApplications() override;
-    std::optional<QString> chooseApplication() override;
+    std::vector<ApplicationChoice> launchableApplications() override;
     std::optional<QString> chooseExportFile(const QString& suggestedName) override;
     std::optional<QString> chooseImportFile() override;
     QCoro::Task<QStringList> listShortcuts() override;

@@ -38,6 +38,13 @@ public:
         if (auto frontmost = frontmostBundleID()) return {*frontmost};
         return {};
     }
+    // Calls `observer` on the main thread each time applications' windows come or go, until the
+    // observation it answers is stopped; 0 (and no calls) where the desktop tells nothing of it.
+    virtual int observeRunningApplications(std::function<void()> observer) {
+        (void)observer;
+        return 0;
+    }
+    virtual void stopObservingRunningApplications(int observation) { (void)observation; }
     // The top-level window shown on top at the point (screen coordinates), by the desktop's stacking
     // order: an X11 window id; nothing where the desktop doesn't tell or no window is there.
     virtual std::optional<std::uint64_t> topWindowAt(QPointF point) {

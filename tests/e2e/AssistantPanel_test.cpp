@@ -580,6 +580,36 @@ TEST_F(AssistantPanelRun, ASettingsWindowCoveredByTheEditorDoesNotBlockTheBar) {
     EXPECT_TRUE(body.contains("\"content\":\"wrold\"")) << body.toStdString();
 }
 
+// Without consent the error card says to agree in the settings; the settings window a second launch
+// then opens takes the keyboard, and the card makes way for it instead of floating above it.
+TEST_F(AssistantPanelRun, TheConsentCardMakesWayForTheSettingsWindowItSendsTheUserTo) {
+    ASSERT_NE(startEditor(), Window(0));
+    ASSERT_NO_FATAL_FAILURE(startProgram(true, {{"qyro.directConsentVersion", 0}}));
+    xdotool({"mousemove", "120", "60"});
+    xdotool({"key", "shift"});
+    std::optional<ShownWindow> bar;
+    ASSERT_TRUE(
+        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(10'000)))
+        << "the action bar did not appear";
+    clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18); // Polish
+    ASSERT_TRUE(waitUntil([&] { return panelOfHeight(52).has_value(); }, std::chrono::milliseconds(10'000)))
+        << "the consent card did not open";
+
+    const VelmoraProcess::SecondLaunch again = program.launchAgain();
+    ASSERT_TRUE(again.finished && again.exitCode == 0) << again.output.toStdString();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (const ShownWindow& window : programWindows())
+                if (window.frame.height() > 300) return true;
+            return false;
+        },
+        std::chrono::milliseconds(20'000)))
+        << "no settings window opened";
+    EXPECT_TRUE(waitUntil([&] { return !panelOfHeight(52); }, std::chrono::milliseconds(10'000)))
+        << "the consent card stayed above the settings window";
+    EXPECT_TRUE(server.requestsTo("/v1/chat/completions").isEmpty()) << "text left without consent";
+}
+
 // The time from letting go of the key that made a selection to the bar on screen, through the program,
 // ten times in one launch: measured from before xdotool is started (so a little over the true figure),
 // the bar looked for every 20 ms at most.

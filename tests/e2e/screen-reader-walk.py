@@ -3,7 +3,8 @@
 # roles, states, extents, children) is read before and after each page switch, every page in turn.
 #   screen-reader-walk.py <pid> <rounds> <page,page,...>
 # Exit status: 0 walked; 2 the program never showed up on the accessibility bus; 3 a page's sidebar item
-# was not found; 4 the program left the bus during the walk.
+# was not found; 4 the program left the bus during the walk; 5 a control the keyboard stops at has no name
+# (checked on every page of the first round, so a reader has something to say at each Tab stop).
 import subprocess
 import sys
 import time
@@ -47,6 +48,25 @@ def walk(node, depth=0):
     return read
 
 
+def unnamed_stops(node, path="", depth=0):
+    """The focusable, shown objects below node without a name, each by its role and place."""
+    found = []
+    try:
+        states = node.getState()
+        role = node.getRoleName()
+        here = path + "/" + role
+        if (states.contains(pyatspi.STATE_FOCUSABLE) and states.contains(pyatspi.STATE_SHOWING)
+                and not (node.name or "").strip()):
+            found.append(here)
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None and depth < 80:
+                found += unnamed_stops(child, here + "[%d]" % i, depth + 1)
+    except Exception:
+        pass
+    return found
+
+
 def find(node, name):
     try:
         if node.name == name and node.getRole() in SIDEBAR_ROLES:
@@ -80,6 +100,7 @@ while app is None and time.time() < deadline:
 if app is None:
     print("the program never showed up on the accessibility bus", flush=True)
     sys.exit(2)
+unnamed = {}
 for round_ in range(1, rounds + 1):
     for page in pages:
         before = walk(app)
@@ -98,5 +119,13 @@ for round_ in range(1, rounds + 1):
         choose(item)
         time.sleep(0.05)
         after = walk(app)
+        if round_ == 1:
+            time.sleep(0.5)  # the page's columns are laid out on the turns after the switch
+            for stop in unnamed_stops(app):
+                unnamed.setdefault(stop, page)
         print("round", round_, page, before, after, flush=True)
 print("walked", rounds, "rounds", flush=True)
+if unnamed:
+    for stop, page in sorted(unnamed.items()):
+        print("unnamed Tab stop on", page, ":", stop, flush=True)
+    sys.exit(5)

@@ -156,4 +156,60 @@ INSTANTIATE_TEST_SUITE_P(
                               "Velmora GNOME Shell extension"}),
     [](const ::testing::TestParamInfo<Desktop>& desktop) { return std::string(desktop.param.name); });
 
+// A second launch from GNOME's dash hands the running program the token as DESKTOP_STARTUP_ID, and the
+// settings window comes forward, as GNOME Shell itself says which window has the keyboard. The token is
+// one the Shell made for a client that asked for it, as a launcher does.
+// Disabled: the token reaches the Shell (it starts the launch's busy cursor), but mutter's focus-stealing
+// prevention keeps the window back ("focus prevented by other activity"): a token asked for without an
+// input event carries the time of the session's last input, older here than the test's own focus call
+// that put the other window in front, and a headless session has no input device to make a newer one.
+TEST(GnomeShellSecondLaunch, DISABLED_TheDashsTokenBringsTheSettingsWindowForward) {
+    HeadlessDesktop desktop(HeadlessDesktop::Kind::gnomeShell);
+    ASSERT_TRUE(desktop.ok()) << desktop.problem().toStdString();
+    VelmoraProcess program;
+    program.writeDefaults(QJsonObject{{QStringLiteral("onboardingCompleted"), true}});
+    program.setArguments({QStringLiteral("--login-item")});
+    ASSERT_TRUE(desktop.handOver(program.folder()));
+    ASSERT_TRUE(desktop.handOver(program.runtimePath()));
+    program.setLauncher(desktop.asSessionUser());
+    program.setSessionBus(desktop.busAddress());
+    program.setQtPlatform(QStringLiteral("wayland"));
+    program.setEnvironmentVariable(QStringLiteral("WAYLAND_DISPLAY"), desktop.waylandSocket());
+    program.setEnvironmentVariable(QStringLiteral("XDG_CURRENT_DESKTOP"),
+                                   QString::fromLatin1(desktop.desktopName()));
+    program.setEnvironmentVariable(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    program.setEnvironmentVariable(QStringLiteral("LSAN_OPTIONS"),
+                                   qEnvironmentVariable("LSAN_OPTIONS") +
+                                       QStringLiteral(":suppressions=" VELMORA_QT_WAYLAND_LSAN));
+    holdMesaDriverLoaded(program);
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("Velmora ready"))) << program.log().toStdString();
+    const QString settings = QStringLiteral("app.velmora.Velmora");
+    auto launchAgain = [&](const QString& token) {
+        program.setEnvironmentVariable(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString());
+        program.setEnvironmentVariable(QStringLiteral("DESKTOP_STARTUP_ID"), token);
+        const VelmoraProcess::SecondLaunch again = program.launchAgain();
+        EXPECT_TRUE(again.finished && again.exitCode == 0) << again.output.toStdString();
+    };
+    launchAgain(QString()); // the settings window opens
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.focus(settings); }, 20000))
+        << "the settings window never reached the Shell:\n"
+        << program.log().toStdString();
+    desktop.startClient(firstApp);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            desktop.focus(firstApp);
+            return desktop.focusedAppId() == firstApp;
+        },
+        20000))
+        << "in front: " << desktop.focusedAppId().toStdString();
+
+    launchAgain(desktop.activationToken(QStringLiteral("launcher")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.focusedAppId() == settings; }, 10000))
+        << "in front: " << desktop.focusedAppId().toStdString() << "\n"
+        << program.log().toStdString() << "\nthe Shell said:\n"
+        << desktop.compositorLog().toStdString();
+    program.stop();
+}
+
 } // namespace

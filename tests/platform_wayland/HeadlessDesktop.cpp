@@ -304,6 +304,31 @@ QProcess& HeadlessDesktop::startClient(const QString& appId, const QStringList& 
     return *clients_.back();
 }
 
+QString HeadlessDesktop::focusedAppId() {
+    if (kind_ != Kind::gnomeShell) return {};
+    const QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.gnome.Shell"), QStringLiteral("/app/velmora/TestFocus"),
+        QStringLiteral("app.velmora.TestFocus"), QStringLiteral("Focused"));
+    const QDBusMessage reply = callOnBus(bus_.address, ask);
+    return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString() : QString();
+}
+
+QString HeadlessDesktop::activationToken(const QString& appId) {
+    QProcess process;
+    QProcessEnvironment env = sessionEnvironment();
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland_);
+    process.setProcessEnvironment(env);
+    const QStringList command =
+        asSessionUser() + QStringList{QStringLiteral("/usr/bin/python3"),
+                                      QStringLiteral(VELMORA_ACTIVATION_TOKEN_CLIENT), appId};
+    process.start(command.front(), command.mid(1));
+    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "no activation token: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
 bool HeadlessDesktop::focus(const QString& appId) {
     switch (kind_) {
     case Kind::sway:

@@ -42,6 +42,12 @@ public:
     QProcess& startClient(const QString& appId, const QStringList& more = {});
     // Asks the desktop to give that application's window the focus; whether it found the window.
     bool focus(const QString& appId);
+    // The application id of the window that has the keyboard, as GNOME Shell itself says (through the
+    // tests' extension); empty when none has it or on another desktop.
+    QString focusedAppId();
+    // An xdg-activation token the compositor made for a client that asked for one, as a launcher asks
+    // before it starts a program; empty when none came.
+    QString activationToken(const QString& appId);
     // What the compositor wrote so far.
     QString compositorLog() const;
     // Ends the compositor as a logout does; a compositor that does not end fails the running test.

@@ -27,14 +27,15 @@ namespace velmora::testing {
 // waited for) when destroyed.
 class HeadlessSway {
 public:
-    HeadlessSway() {
+    // `configLines`: more of the user's configuration, after the test's own.
+    explicit HeadlessSway(const QByteArray& configLines = {}) {
         if (!runtime_.isValid() || !clientRuntime_.isValid()) {
             problem_ = QStringLiteral("no temporary folder");
             return;
         }
         QFile config(runtime_.filePath(QStringLiteral("config")));
         config.open(QIODevice::WriteOnly);
-        config.write("xwayland disable\noutput HEADLESS-1 resolution 800x600\n");
+        config.write("xwayland disable\noutput HEADLESS-1 resolution 800x600\n" + configLines);
         config.close();
         QStringList command{QStringLiteral("sway"), QStringLiteral("-c"), config.fileName()};
         QStringList asUser;
@@ -159,6 +160,33 @@ public:
         return windowsOf(QJsonDocument::fromJson(process.readAllStandardOutput()).object(), appId);
     }
 
+    // The application id of the window that has the keyboard, as the compositor's tree says; empty when
+    // none has it.
+    QString focusedAppId() {
+        QProcess process;
+        process.start(QStringLiteral("swaymsg"), {QStringLiteral("-s"), ipc_, QStringLiteral("-r"),
+                                                  QStringLiteral("-t"), QStringLiteral("get_tree")});
+        if (!process.waitForFinished(5000)) return {};
+        return focusedIn(QJsonDocument::fromJson(process.readAllStandardOutput()).object());
+    }
+
+    // An xdg-activation token the compositor made for a client that asked for one, as a launcher asks
+    // before it starts a program; empty when none came.
+    QString activationToken(const QString& appId) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland_);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), clientRuntime_.path());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral(VELMORA_ACTIVATION_TOKEN_CLIENT), appId});
+        if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+            ADD_FAILURE() << "no activation token: " << process.readAllStandardError().toStdString();
+            return {};
+        }
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
     // The compositor's whole output as a PNG, through grim; whether it was written.
     bool grim(const QString& file) {
         QProcess process;
@@ -182,6 +210,14 @@ public:
     }
 
 private:
+    static QString focusedIn(const QJsonObject& node) {
+        if (node.value(QStringLiteral("focused")).toBool() && node.contains(QStringLiteral("app_id")))
+            return node.value(QStringLiteral("app_id")).toString();
+        for (const char* key : {"nodes", "floating_nodes"})
+            for (const QJsonValue& child : node.value(QLatin1String(key)).toArray())
+                if (const QString found = focusedIn(child.toObject()); !found.isEmpty()) return found;
+        return {};
+    }
     static int windowsOf(const QJsonObject& node, const QString& appId) {
         int count = node.value(QStringLiteral("app_id")).toString() == appId ? 1 : 0;
         for (const char* key : {"nodes", "floating_nodes"})

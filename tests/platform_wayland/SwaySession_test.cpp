@@ -226,4 +226,61 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
     program.stop();
 }
 
+// A second launch hands the running program the activation token its launcher got, whichever of the two
+// variables carries it, and the settings window comes forward: as the compositor's own tree tells, not
+// the program. The token is one Sway made for a client that asked for it, as a launcher does. Sway 1.7
+// gives an activated window the keyboard only where its configuration says so (its default marks the
+// window urgent), and gives none without a token.
+TEST(SwaySession, ASecondLaunchWithItsLaunchersTokenBringsTheSettingsWindowForward) {
+    HeadlessSway sway("focus_on_window_activation focus\n");
+    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+    VelmoraProcess program;
+    program.setQtPlatform(QStringLiteral("wayland"));
+    program.setSessionBus(sway.busAddress());
+    program.setArguments({QStringLiteral("--login-item")});
+    program.writeDefaults(QJsonObject{{QStringLiteral("onboardingCompleted"), true}});
+    const QByteArray lsan = qgetenv("LSAN_OPTIONS") + ":suppressions=" VELMORA_QT_WAYLAND_LSAN;
+    bool started = false;
+    {
+        ScopedEnvironment session({{"WAYLAND_DISPLAY", sway.waylandSocket().toLocal8Bit()},
+                                   {"SWAYSOCK", sway.ipcSocket().toLocal8Bit()},
+                                   {"LSAN_OPTIONS", lsan}});
+        started = program.start();
+    }
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("Velmora ready"))) << program.log().toStdString();
+    const QString settings = QStringLiteral("app.velmora.Velmora");
+    auto launchAgain = [&](const char* variable, const QString& token) {
+        ScopedEnvironment session({{"WAYLAND_DISPLAY", sway.waylandSocket().toLocal8Bit()},
+                                   {"LSAN_OPTIONS", lsan},
+                                   {"XDG_ACTIVATION_TOKEN", {}},
+                                   {"DESKTOP_STARTUP_ID", {}},
+                                   {variable, token.toLocal8Bit()}});
+        const VelmoraProcess::SecondLaunch again = program.launchAgain();
+        EXPECT_TRUE(again.finished && again.exitCode == 0) << again.output.toStdString();
+    };
+    launchAgain("XDG_ACTIVATION_TOKEN", sway.activationToken(QStringLiteral("launcher")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sway.hasWindowOf(settings); }, 10000))
+        << "the settings window never reached the compositor:\n"
+        << program.log().toStdString();
+
+    for (const char* variable : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID", ""}) {
+        SCOPED_TRACE(*variable ? variable : "no token");
+        sway.startClient(one); // another application opens on top and takes the keyboard
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sway.focusedAppId() == one; }, 10000))
+            << sway.focusedAppId().toStdString();
+        if (*variable) {
+            launchAgain(variable, sway.activationToken(QStringLiteral("launcher")));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sway.focusedAppId() == settings; }, 10000))
+                << "in front: " << sway.focusedAppId().toStdString() << "\n"
+                << program.log().toStdString();
+        } else {
+            launchAgain("XDG_ACTIVATION_TOKEN", QString());
+            EXPECT_FALSE(QTest::qWaitFor([&] { return sway.focusedAppId() == settings; }, 1500))
+                << "a launch without a token took the keyboard";
+        }
+    }
+    program.stop();
+}
+
 } // namespace

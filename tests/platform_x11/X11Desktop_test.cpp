@@ -135,10 +135,28 @@ TEST(X11Workspace, RunningApplicationsAreTheClientListsApplicationsEachOnce) {
     XSetClassHint(d, terminal, &xterm);
     XDestroyWindow(d, gone);
     const unsigned long clients[] = {terminal, editor, bare, gone, editorSecond};
+    int notices = 0, others = 0;
+    const int observation = workspace.observeRunningApplications([&] { ++notices; });
+    ASSERT_NE(observation, 0);
+    const int other = workspace.observeRunningApplications([&] { ++others; });
     XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_CLIENT_LIST", False), XA_WINDOW, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(clients), 5);
     XSync(d, False);
     EXPECT_EQ(workspace.runningApplicationIDs(), (std::vector<QString>{"XTerm", "org.example.Editor"}));
+    // The window manager's list changing is a notice to every observer until it stops observing; the
+    // active window changing is none.
+    EXPECT_TRUE(waitUntil([&] { return notices == 1 && others == 1; })) << notices << " " << others;
+    workspace.stopObservingRunningApplications(other);
+    setCardinal(d, "_NET_ACTIVE_WINDOW", XA_WINDOW, terminal);
+    XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_CLIENT_LIST", False), XA_WINDOW, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(clients), 2);
+    XSync(d, False);
+    EXPECT_TRUE(waitUntil([&] { return notices == 2; })) << notices;
+    waitUntil([] { return false; }, std::chrono::milliseconds(100)); // a notice that must not come
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(others, 1);
+    EXPECT_EQ(workspace.runningApplicationIDs(), (std::vector<QString>{"XTerm", "org.example.Editor"}));
+    workspace.stopObservingRunningApplications(observation);
 }
 
 // What lies on top at a point is the stacking order's to say, not the windows' positions: a covered

@@ -106,15 +106,40 @@ bool X11Workspace::openPath(const QString& path) {
 void X11Workspace::observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) {
     observer_ = std::move(observer);
     if (!display_ || listener_) return;
-    activeWindow_ = x11Atom(display_->get(), "_NET_ACTIVE_WINDOW");
-    listener_ = display_->listen([this](XEvent& event) { handleEvent(event); }, {PropertyChangeMask, {}});
+    listen();
     if (listener_) lastReported_ = frontmostOn(display_->get());
 }
 
+int X11Workspace::observeRunningApplications(std::function<void()> observer) {
+    if (!display_) return 0;
+    if (!listener_) {
+        listen();
+        if (listener_) lastReported_ = frontmostOn(display_->get());
+    }
+    if (!listener_) return 0;
+    runningObservers_[++lastObservation_] = std::move(observer);
+    return lastObservation_;
+}
+
+void X11Workspace::stopObservingRunningApplications(int observation) {
+    runningObservers_.erase(observation);
+}
+
+void X11Workspace::listen() {
+    activeWindow_ = x11Atom(display_->get(), "_NET_ACTIVE_WINDOW");
+    clientList_ = x11Atom(display_->get(), "_NET_CLIENT_LIST");
+    listener_ = display_->listen([this](XEvent& event) { handleEvent(event); }, {PropertyChangeMask, {}});
+}
+
 void X11Workspace::handleEvent(const XEvent& event) {
-    if (event.type != PropertyNotify || event.xproperty.atom != activeWindow_ ||
-        event.xproperty.window != DefaultRootWindow(display_->get()))
+    if (event.type != PropertyNotify || event.xproperty.window != DefaultRootWindow(display_->get())) return;
+    if (event.xproperty.atom == clientList_) {
+        const auto observers = runningObservers_; // one may stop another's observation from its call
+        for (const auto& [id, observer] : observers)
+            if (runningObservers_.count(id)) observer();
         return;
+    }
+    if (event.xproperty.atom != activeWindow_) return;
     const auto frontmost = frontmostOn(display_->get());
     if (frontmost == lastReported_) return; // another window of the same application
     lastReported_ = frontmost;

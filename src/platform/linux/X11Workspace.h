@@ -6,6 +6,7 @@
 #include "platform/linux/X11SharedDisplay.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace velmora {
@@ -34,6 +35,9 @@ public:
     }
 
     void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) override;
+    // From _NET_CLIENT_LIST's changes.
+    int observeRunningApplications(std::function<void()> observer) override;
+    void stopObservingRunningApplications(int observation) override;
     // From _NET_CLIENT_LIST_STACKING, else (no window manager) from the root's children, which X
     // lists bottom to top; only windows mapped and viewable count.
     std::optional<std::uint64_t> topWindowAt(QPointF point) override;
@@ -47,12 +51,16 @@ private:
     std::optional<QString> applicationOf(Display* display, X11Window window) const;
     std::optional<QString> frontmostOn(Display* display) const;
     void handleEvent(const XEvent& event);
+    void listen();
 
     ApplicationIdentity identity_;
     std::shared_ptr<X11SharedDisplay> display_;
     LinuxWorkspace opener_;
     std::unique_ptr<X11SharedDisplay::Listener> listener_;
     X11Atom activeWindow_ = 0;
+    X11Atom clientList_ = 0;
+    std::map<int, std::function<void()>> runningObservers_;
+    int lastObservation_ = 0;
     std::function<void(const std::optional<QString>&)> observer_;
     std::optional<QString> lastReported_;
 };

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 namespace velmora {
@@ -28,6 +29,19 @@ public:
         return running.empty() ? Workspace::runningApplicationIDs() : running;
     }
     std::vector<QString> running;
+    int observeRunningApplications(std::function<void()> observer) override {
+        runningObservers_[++lastObservation_] = std::move(observer);
+        return lastObservation_;
+    }
+    void stopObservingRunningApplications(int observation) override { runningObservers_.erase(observation); }
+    // Applications start or end, and the observers hear it as a desktop's window-list notice.
+    void setRunning(std::vector<QString> ids) {
+        running = std::move(ids);
+        const auto observers = runningObservers_; // one may stop another's observation from its call
+        for (const auto& [id, observer] : observers)
+            if (runningObservers_.count(id)) observer();
+    }
+    std::size_t runningObserverCount() const { return runningObservers_.size(); }
     std::optional<QString> applicationPath(const QString& bundleID) override {
         if (!applications.contains(bundleID)) return std::nullopt;
         return applications.value(bundleID);
@@ -59,6 +73,8 @@ public:
 
 private:
     std::function<void(const std::optional<QString>&)> observer_;
+    std::map<int, std::function<void()>> runningObservers_;
+    int lastObservation_ = 0;
 };
 
 } // namespace velmora

@@ -519,7 +519,7 @@ QWidget* HomeView::inspectorOverview(const QString& title, const QString& subtit
     auto* layout = vbox(panel, 0);
     layout->addWidget(new SettingsPanelHeader(title, subtitle, SettingsPanelHeaderStyle::inspector));
     layout->addWidget(new HairlineDivider());
-    layout->addWidget(makeInspectorScroll(content, true), 1);
+    layout->addWidget(makeInspectorScroll(content, true, title), 1);
     return panel;
 }
 

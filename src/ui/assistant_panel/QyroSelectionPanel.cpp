@@ -148,6 +148,19 @@ QyroSelectionPanel::QyroSelectionPanel(Dependencies dependencies, QObject* paren
     : QObject(parent), deps_(std::move(dependencies)),
       preferredResultSize_(storedResultSize(deps_.defaults)) {
     connect(&deps_.workspace, &QyroWorkspaceModel::changed, this, &QyroSelectionPanel::receiveResult);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &QyroSelectionPanel::focusMovedTo);
+}
+
+// Another window of this program taking the keyboard (the settings window the consent card sends the
+// user to) is a move away from the selection: the action bar and the error card make way for it,
+// instead of floating above it. A run and a result stay until the user closes them.
+void QyroSelectionPanel::focusMovedTo(QWindow* focused) {
+    if (!focused || !panel_ || !panel_->isVisible() || !isIdle()) return;
+    const Qt::WindowType type = focused->type();
+    if (type == Qt::Popup || type == Qt::ToolTip) return; // the panel's own menus and tips
+    for (QWindow* window = focused; window; window = window->transientParent())
+        if (window == panel_->windowHandle()) return;
+    dismiss();
 }
 
 QyroSelectionPanel::~QyroSelectionPanel() {

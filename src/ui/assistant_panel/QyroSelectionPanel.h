@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+class QWindow;
+
 namespace velmora {
 
 class Clipboard;
@@ -126,6 +128,7 @@ private:
     QCoro::Task<void> replaceTask(QString markdown, QyroSelectionSnapshot snapshot, QPointF anchor);
     void finishRun(const QUuid& runID, const QyroSelectionSnapshot& snapshot);
     void receiveResult();
+    void focusMovedTo(QWindow* focused);
     QString providerLabel(bool ownEndpoint) const;
 
     Dependencies deps_;

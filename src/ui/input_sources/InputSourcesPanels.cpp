@@ -200,7 +200,7 @@ InputSourceSettingsPanel::InputSourceSettingsPanel(InputSourcesPageServices& ser
     permissions->addWidget(monitoring);
     bodyLayout->addWidget(permissions);
     bodyLayout->addStretch(1);
-    layout->addWidget(makeVerticalScroll(body, true), 1);
+    layout->addWidget(makeVerticalScroll(body, true, tr("Source Settings")), 1);
 }
 
 } // namespace velmora

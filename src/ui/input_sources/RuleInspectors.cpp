@@ -223,12 +223,12 @@ AppRuleInspector::AppRuleInspector(InputSourcesPageServices& services, SettingsD
                                    std::vector<SourceProperty> sources, std::function<void()> onClose,
                                    QWidget* parent)
     : RuleInspectorBase(services, drafts, std::move(sources), std::move(onClose), parent),
-      rule_(std::move(rule)), allRules_(std::move(allRules)), choices_(services.applications()) {
+      rule_(std::move(rule)), allRules_(std::move(allRules)) {
     setObjectName(QStringLiteral("appRuleInspector"));
     if (rule_) {
         appName_ = rule_->name.value_or(QString());
         bundleID_ = rule_->bundleID.value_or(QString());
-        entryPath_ = applicationChoiceFor(choices_, bundleID_).entryPath;
+        entryPath_ = applicationChoiceFor(services.applications(), bundleID_).entryPath;
     }
     sourceID_ = initialRuleSourceID(rule_ ? rule_->sourceID : std::nullopt, sources_);
     chooserHolder_ = new QWidget();
@@ -248,10 +248,10 @@ void AppRuleInspector::rebuildChooser() {
         AppIconThumbnailCache::shared());
     icon->setFixedSize(16, 16);
     layout->addWidget(icon);
-    layout->addWidget(
-        new ApplicationChooserField(appName_, choices_,
-                                    [this](const ApplicationChoice& choice) { chooseApplication(choice); }),
-        1);
+    layout->addWidget(new ApplicationChooserField(
+                          appName_, [this] { return services_.applications(); },
+                          [this](const ApplicationChoice& choice) { chooseApplication(choice); }),
+                      1);
     if (chooser_) {
         chooser_->hide();
         chooser_->deleteLater();

@@ -108,7 +108,6 @@ private:
 
     std::optional<AppInputMapping> rule_;
     std::vector<AppInputMapping> allRules_;
-    std::vector<ApplicationChoice> choices_;
     QString appName_;
     QString bundleID_;
     QString entryPath_;

@@ -322,7 +322,7 @@ KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const Keyboard
         sections->addWidget(conflicts);
     }
     sections->addStretch(1);
-    layout->addWidget(makeVerticalScroll(body, true), 1);
+    layout->addWidget(makeVerticalScroll(body, true, tr("Shortcut Overview")), 1);
 }
 
 } // namespace velmora

@@ -280,15 +280,14 @@ void KeyboardShortcutInspector::rebuildEditor() {
     }
     switch (selectedType_) {
     case ActionType::openApplication: {
-        auto* picker = new AppPickerInlineButton(openApp_->appPath(), openApp_->appName(), services_,
+        auto* picker = new OpenApplicationPicker(openApp_->appPath(), openApp_->appName(), services_,
                                                  [this](const QString& path, const QString& name) {
                                                      openApp_->setAppPath(path);
                                                      openApp_->setAppName(name);
-                                                     // Shows the new choice once the click is over.
+                                                     // Shows the new choice once the menu is over.
                                                      QTimer::singleShot(0, this, [this] { rebuildEditor(); });
                                                  });
         picker->setObjectName(QStringLiteral("applicationPicker"));
-        picker->setToolTip(openApp_->appName().isEmpty() ? tr("Select Application…") : openApp_->appName());
         editor_ = new SettingsFlatField(tr("Application"), nullptr, picker);
         break;
     }

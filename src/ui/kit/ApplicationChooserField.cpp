@@ -1,5 +1,7 @@
 #include "ui/kit/ApplicationChooserField.h"
 
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
 #include "ui/kit/AppIconThumbnailCache.h"
 #include "ui/kit/KitText.h"
 
@@ -32,15 +34,58 @@ void loadIcons(QMenu* menu, const std::vector<std::pair<QPointer<QAction>, QStri
 
 } // namespace
 
-ApplicationChooserField::ApplicationChooserField(const QString& name,
-                                                 const std::vector<ApplicationChoice>& choices,
+ApplicationChooserField::ApplicationChooserField(const QString& name, ChoiceSource source,
                                                  std::function<void(const ApplicationChoice&)> onChoose,
                                                  QWidget* parent)
     : SettingsMenuField(name.isEmpty() ? tr("Choose Application\u2026") : name, tr("Application"), false,
-                        new QMenu(), parent) {
+                        new QMenu(), parent),
+      source_(std::move(source)), onChoose_(std::move(onChoose)) {
     setObjectName(QStringLiteral("applicationChooser"));
     setToolTip(name.isEmpty() ? tr("Choose Application\u2026") : name);
-    addChoices(menu(), choices, onChoose);
+    choices_ = source_();
+    addChoices(menu(), choices_, onChoose_);
+    connect(menu(), &QMenu::aboutToShow, this, [this] {
+        reread();
+        if (observation_) return;
+        Workspace* workspace = Platform::current().workspace.get();
+        if (!workspace) return;
+        QPointer<ApplicationChooserField> self(this);
+        observation_ = workspace->observeRunningApplications([self] {
+            if (self) self->reread();
+        });
+    });
+    connect(menu(), &QMenu::aboutToHide, this, [this] { stopFollowing(); });
+}
+
+ApplicationChooserField::~ApplicationChooserField() {
+    stopFollowing();
+}
+
+void ApplicationChooserField::stopFollowing() {
+    if (!observation_) return;
+    if (Workspace* workspace = Platform::current().workspace.get())
+        workspace->stopObservingRunningApplications(observation_);
+    observation_ = 0;
+}
+
+// The entries again when the applications changed; the one under the keyboard stays chosen.
+void ApplicationChooserField::reread() {
+    std::vector<ApplicationChoice> next = source_();
+    if (next == choices_) return;
+    choices_ = std::move(next);
+    QMenu* entries = menu();
+    const QVariant active = entries->activeAction() ? entries->activeAction()->data() : QVariant();
+    entries->clear();
+    addChoices(entries, choices_, onChoose_);
+    if (!entries->isVisible()) return;
+    std::vector<std::pair<QPointer<QAction>, QString>> icons;
+    for (QAction* action : entries->actions()) {
+        if (active.isValid() && action->data() == active) entries->setActiveAction(action);
+        for (const auto& choice : choices_)
+            if (!choice.entryPath.isEmpty() && action->data() == choice.bundleID && !action->isSeparator())
+                icons.emplace_back(action, choice.entryPath);
+    }
+    if (!icons.empty()) loadIcons(entries, icons); // shown already: the show that loads them is past
 }
 
 void ApplicationChooserField::addChoices(QMenu* menu, const std::vector<ApplicationChoice>& choices,

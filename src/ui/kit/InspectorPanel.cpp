@@ -38,7 +38,7 @@ InspectorPanel::InspectorPanel(const QString& title, const QString& subtitle, st
                                                   if (onClose_) onClose_();
                                               })));
     layout->addWidget(new HairlineDivider());
-    layout->addWidget(makeInspectorScroll(content), 1);
+    layout->addWidget(makeInspectorScroll(content, false, title), 1);
     if (footer) {
         layout->addWidget(new HairlineDivider());
         auto* actions = new SettingsInspectorActions({footer});

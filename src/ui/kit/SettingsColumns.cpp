@@ -2,6 +2,7 @@
 
 #include "ui/kit/KeyboardFocusRing.h"
 #include "ui/kit/KitBasics.h"
+#include "ui/kit/SettingsHeaders.h"
 #include "ui/kit/SettingsSymbol.h"
 
 #include <QApplication>
@@ -106,6 +107,14 @@ SettingsContentColumn::SettingsContentColumn(QWidget* header, QWidget* content, 
     layout->addWidget(header);
     layout->addWidget(new HairlineDivider());
     layout->addWidget(content, 1);
+    // The column's scroll areas are Tab stops (the keyboard scrolls them): a screen reader says the
+    // column's title there.
+    auto* titled = qobject_cast<SettingsPanelHeader*>(header);
+    if (!titled || !content) return;
+    QList<QScrollArea*> areas = content->findChildren<QScrollArea*>();
+    if (auto* own = qobject_cast<QScrollArea*>(content)) areas.prepend(own);
+    for (QScrollArea* area : areas)
+        if (area->accessibleName().isEmpty()) area->setAccessibleName(titled->title());
 }
 
 SettingsContentStack::SettingsContentStack(QWidget* parent) : QWidget(parent) {
@@ -178,8 +187,9 @@ QStyle* overlayScrollBarStyle() {
 
 } // namespace
 
-QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators) {
+QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators, const QString& name) {
     auto* scroll = new QScrollArea();
+    scroll->setAccessibleName(name);
     if (showIndicators) scroll->verticalScrollBar()->setStyle(overlayScrollBarStyle());
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -193,13 +203,13 @@ QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators) {
     return scroll;
 }
 
-QScrollArea* makeInspectorScroll(QWidget* content, bool showIndicators) {
+QScrollArea* makeInspectorScroll(QWidget* content, bool showIndicators, const QString& name) {
     auto* padded = new QWidget();
     auto* paddedLayout = vbox(padded, 0);
     paddedLayout->setContentsMargins(15, 15, 15, 15);
     paddedLayout->addWidget(content);
     paddedLayout->addStretch(1);
-    return makeVerticalScroll(padded, showIndicators);
+    return makeVerticalScroll(padded, showIndicators, name);
 }
 
 namespace {

@@ -82,9 +82,13 @@ public:
 };
 
 // A vertical scroll area around content, transparent. The settings window shows no scroll indicators.
-QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators = false);
+// The area is a Tab stop (the keyboard scrolls it): `name` is what a screen reader says there, the
+// title of the column or panel it scrolls.
+QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators = false,
+                                const QString& name = QString());
 // An inspector's body: `content` 15 px in from every side, at the top of a vertical scroll.
-QScrollArea* makeInspectorScroll(QWidget* content, bool showIndicators = false);
+QScrollArea* makeInspectorScroll(QWidget* content, bool showIndicators = false,
+                                 const QString& name = QString());
 
 // Where a view was scrolled to and which of its controls (by object name) had the focus, taken before
 // the view is rebuilt and given to its replacement, so a reload keeps the reader's place.

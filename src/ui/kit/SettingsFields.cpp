@@ -112,9 +112,20 @@ void SettingsMenuField::paintEvent(QPaintEvent*) {
                 SettingsPalette::system(SystemColor::secondaryLabel));
 }
 
-SettingsScopeTag::SettingsScopeTag(bool isOverride, QWidget* parent)
+namespace {
+constexpr int scopeNameChars = 24; // the tag shares the caption's line
+} // namespace
+
+SettingsScopeTag::SettingsScopeTag(bool isOverride, const QString& scopeName, QWidget* parent)
     : QWidget(parent), override_(isOverride), text_(isOverride ? tr("Override") : tr("Global")) {
     setFont(SettingsFont::font(FontRole::badge));
+    if (!scopeName.isEmpty()) {
+        const QString name = fontMetrics().elidedText(scopeName, Qt::ElideRight,
+                                                      fontMetrics().averageCharWidth() * scopeNameChars);
+        text_ = isOverride ? tr("%1: Override").arg(name) : tr("%1: from Global").arg(name);
+        setToolTip(isOverride ? tr("%1: Override").arg(scopeName) : tr("%1: from Global").arg(scopeName));
+    }
+    setAccessibleName(text_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });
 }

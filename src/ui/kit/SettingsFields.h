@@ -39,11 +39,13 @@ private:
     QMenu* menu_;
 };
 
-// The tiny "Global" / "Override" tag.
+// The tiny "Global" / "Override" tag. In an application's scope it names the application it edits, and
+// whether the value shown is its own or the one it takes from Global.
 class SettingsScopeTag : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsScopeTag(bool isOverride, QWidget* parent = nullptr);
+    explicit SettingsScopeTag(bool isOverride, const QString& scopeName = QString(),
+                              QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QString text() const { return text_; }
 

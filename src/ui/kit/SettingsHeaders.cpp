@@ -39,7 +39,7 @@ void SettingsCardSection::addDivider() {
 
 SettingsPanelHeader::SettingsPanelHeader(const QString& title, const QString& subtitle,
                                          SettingsPanelHeaderStyle style, QWidget* accessory, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), title_(title) {
     setFixedHeight(fixedHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = hbox(this, 8);

@@ -51,6 +51,10 @@ public:
     static constexpr int fixedHeight = 60;
     SettingsPanelHeader(const QString& title, const QString& subtitle, SettingsPanelHeaderStyle style,
                         QWidget* accessory = nullptr, QWidget* parent = nullptr);
+    const QString& title() const { return title_; }
+
+private:
+    QString title_;
 };
 
 } // namespace velmora

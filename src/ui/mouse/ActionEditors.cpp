@@ -5,6 +5,7 @@
 #include "core_kit/Error.h"
 #include "ui/kit/AppIconThumbnailCache.h"
 #include "ui/kit/AppIconView.h"
+#include "ui/kit/ApplicationChooserField.h"
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/SettingsCards.h"
@@ -13,8 +14,6 @@
 #include "ui/kit/SettingsSymbol.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -23,7 +22,6 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextStream>
 #include <QToolButton>
 
 #include <map>
@@ -34,75 +32,25 @@ UserDefaults& ActionEditorChoices::editorDefaults() {
     return UserDefaults::standard();
 }
 
-DesktopApplication desktopApplication(const QString& path) {
-    DesktopApplication app{path, QFileInfo(path).completeBaseName()};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return app;
-    QTextStream stream(&file);
-    bool inEntry = false;
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine().trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inEntry = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        if (inEntry && line.startsWith(QLatin1String("Name="))) {
-            const QString name = line.mid(5).trimmed();
-            if (!name.isEmpty()) app.name = name;
-            break;
-        }
-    }
-    return app;
-}
-
-AppPickerInlineButton::AppPickerInlineButton(QString appPath, QString appName, ActionEditorChoices& choices,
+OpenApplicationPicker::OpenApplicationPicker(const QString& appPath, const QString& appName,
+                                             ActionEditorChoices& choices,
                                              std::function<void(const QString&, const QString&)> onSelect,
                                              QWidget* parent)
-    : QAbstractButton(parent), appPath_(std::move(appPath)), appName_(std::move(appName)), choices_(choices),
-      onSelect_(std::move(onSelect)) {
-    setFont(SettingsFont::font(FontRole::detail));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAccessibleName(appPath_.isEmpty() ? tr("Select Application…") : appName_);
-    if (!appPath_.isEmpty()) {
-        auto* icon =
-            new AppIconView(appPath_, std::nullopt, 12, nullptr, AppIconThumbnailCache::shared(), this);
-        icon->setGeometry(8, 7, 12, 12);
-    }
-    connect(this, &QAbstractButton::clicked, this, &AppPickerInlineButton::open);
-}
-
-void AppPickerInlineButton::open() {
-    if (panelOpen_) return;
-    panelOpen_ = true;
-    QPointer<AppPickerInlineButton> self(this);
-    const auto chosen = choices_.chooseApplication();
-    if (!self) return;
-    panelOpen_ = false;
-    if (chosen && !chosen->isEmpty()) {
-        const DesktopApplication app = desktopApplication(*chosen);
-        onSelect_(app.path, app.name);
-    }
-}
-
-void AppPickerInlineButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    p.fillPath(shape, isDown() ? SettingsPalette::system(SystemColor::controlBackground)
-                               : SettingsPalette::system(SystemColor::textBackground));
-    p.setPen(SettingsPalette::system(SystemColor::separator));
-    p.drawPath(shape);
-    p.setFont(font());
-    if (appPath_.isEmpty()) {
-        p.setPen(SettingsPalette::system(SystemColor::secondaryLabel));
-        p.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, tr("Select Application…"));
-        return;
-    }
-    p.setPen(SettingsPalette::system(SystemColor::label));
-    const QRect text = rect().adjusted(24, 0, -8, 0);
-    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-               fontMetrics().elidedText(appName_, Qt::ElideRight, text.width()));
+    : QWidget(parent) {
+    auto* row = hbox(this, 8);
+    // The application's own icon once it has loaded; the action's symbol until then, and without one.
+    auto* icon =
+        new AppIconView(appPath.isEmpty() ? std::nullopt : std::optional<QString>(appPath), std::nullopt, 16,
+                        new SymbolView(QStringLiteral("app.fill"), 12, SystemColor::secondaryLabel),
+                        AppIconThumbnailCache::shared());
+    icon->setFixedSize(16, 16);
+    row->addWidget(icon);
+    field_ = new ApplicationChooserField(
+        appName, [&choices] { return choices.launchableApplications(); },
+        [onSelect = std::move(onSelect)](const ApplicationChoice& choice) {
+            onSelect(choice.entryPath.isEmpty() ? choice.bundleID : choice.entryPath, choice.name);
+        });
+    row->addWidget(field_, 1);
 }
 
 ShortcutsPickerView::ShortcutsPickerView(QString shortcutName, std::function<void(const QString&)> onSelect,

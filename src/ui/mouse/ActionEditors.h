@@ -2,6 +2,7 @@
 
 #include "actions/ScriptTemplate.h"
 #include "actions/SystemSettingType.h"
+#include "core/ApplicationChoices.h"
 #include "ui/kit/SettingsFields.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -17,15 +19,8 @@ class QPushButton;
 
 namespace velmora {
 
+class ApplicationChooserField;
 class UserDefaults;
-
-// The name and path of a desktop entry, as the open-application action stores them.
-struct DesktopApplication {
-    QString path;
-    QString name;
-};
-// Reads the entry's Name= (the file name without extension when it has none).
-DesktopApplication desktopApplication(const QString& path);
 
 // What the action editors ask of the desktop; the Mouse page's services answer both.
 class ActionEditorChoices {
@@ -33,8 +28,8 @@ public:
     virtual ~ActionEditorChoices() = default;
     // Where the editors keep what the user acknowledged once (the script risk warning).
     virtual UserDefaults& editorDefaults();
-    // The application chooser; a desktop entry's path, nothing when cancelled.
-    virtual std::optional<QString> chooseApplication() = 0;
+    // The applications the Open Application editor offers: the running and the installed ones.
+    virtual std::vector<ApplicationChoice> launchableApplications() = 0;
     // The user's Shortcuts; throws when they cannot be listed.
     virtual QCoro::Task<QStringList> listShortcuts() = 0;
     // Why this session cannot carry the system action out (shown disabled with it); nothing when it can.
@@ -43,28 +38,18 @@ public:
     virtual std::optional<QString> shortcutsUnavailableReason() = 0;
 };
 
-// One bordered button showing the chosen application with its icon, or a placeholder; pressing it
-// opens the chooser, once at a time.
-class AppPickerInlineButton final : public QAbstractButton {
+// The Open Application editor: the chosen application with its icon, in the application chooser. A
+// choice is stored as the application's desktop entry, or as its id when none is installed.
+class OpenApplicationPicker final : public QWidget {
     Q_OBJECT
 public:
-    AppPickerInlineButton(QString appPath, QString appName, ActionEditorChoices& choices,
+    OpenApplicationPicker(const QString& appPath, const QString& appName, ActionEditorChoices& choices,
                           std::function<void(const QString& path, const QString& name)> onSelect,
                           QWidget* parent = nullptr);
-    bool isPanelOpen() const { return panelOpen_; }
-    QSize sizeHint() const override { return {160, 26}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    ApplicationChooserField* field() const { return field_; }
 
 private:
-    void open();
-
-    QString appPath_;
-    QString appName_;
-    ActionEditorChoices& choices_;
-    std::function<void(const QString&, const QString&)> onSelect_;
-    bool panelOpen_ = false;
+    ApplicationChooserField* field_ = nullptr;
 };
 
 // A menu field of the user's Shortcuts, read once in the background the first time it is shown.

@@ -106,8 +106,8 @@ ButtonConfigPanel::ButtonConfigPanel(Inputs inputs, ActionEditorChoices& choices
     if (!inputs_.isComposedEditor) {
         QWidget* tag = nullptr;
         if (inputs_.isAppScope)
-            tag =
-                new SettingsScopeTag(inputs_.hasOverrideForGesture && inputs_.hasOverrideForGesture(gesture));
+            tag = new SettingsScopeTag(
+                inputs_.hasOverrideForGesture && inputs_.hasOverrideForGesture(gesture), inputs_.scopeName);
         layout->addWidget(
             new SettingsFlatField(tr("Primary Event"), tag, new PanelGestureBox(inputs_.slotName, gesture)));
     }
@@ -258,13 +258,14 @@ void ButtonConfigPanel::rebuildEditor() {
         };
         editor_ = recorder_;
     } else if (const auto* app = std::get_if<MouseAction::OpenApplication>(&value)) {
-        appPicker_ = new AppPickerInlineButton(
+        auto* picker = new OpenApplicationPicker(
             app->appPath, app->appName, choices_, [this](const QString& path, const QString& name) {
                 model_.applyEditingAction({MouseAction::OpenApplication{path, name}});
                 editorKind_.reset(); // show the new choice
                 refresh();
             });
-        editor_ = appPicker_;
+        appPicker_ = picker->field();
+        editor_ = picker;
     } else if (const auto* siri = std::get_if<MouseAction::SiriShortcut>(&value)) {
         shortcutsPicker_ = new ShortcutsPickerView(
             siri->name,

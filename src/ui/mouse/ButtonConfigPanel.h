@@ -23,7 +23,7 @@ class KeystrokeRecorderField;
 class SettingsMenuField;
 class SettingsSmallButton;
 class ShortcutsPickerView;
-class AppPickerInlineButton;
+class ApplicationChooserField;
 
 // The editor of one gesture of one mouse button (or of a composed gesture's action): the action with
 // its editor, the drag timing, and Cancel / Save. It edits a working copy and hands the resolved
@@ -36,6 +36,7 @@ public:
         std::optional<MouseDevice> device;
         GestureType gesture = GestureType::click;
         bool isAppScope = false;
+        QString scopeName; // the application's name in its scope
         bool isPassthrough = false;
         // Whether the scope's application has its own action for a gesture; empty: none has (the
         // global scope).
@@ -67,7 +68,7 @@ public:
     KeystrokeRecorderField* recorder() const { return recorder_; }
     QLineEdit* scriptNameEdit() const { return scriptName_; }
     QPlainTextEdit* scriptContentEdit() const { return scriptContent_; }
-    AppPickerInlineButton* appPicker() const { return appPicker_; }
+    ApplicationChooserField* appPicker() const { return appPicker_; }
     ShortcutsPickerView* shortcutsPicker() const { return shortcutsPicker_; }
 
     // The menu field's text for an entry.
@@ -96,7 +97,7 @@ private:
     KeystrokeRecorderField* recorder_ = nullptr;
     QLineEdit* scriptName_ = nullptr;
     QPlainTextEdit* scriptContent_ = nullptr;
-    AppPickerInlineButton* appPicker_ = nullptr;
+    ApplicationChooserField* appPicker_ = nullptr;
     ShortcutsPickerView* shortcutsPicker_ = nullptr;
     SettingsSmallButton* saveButton_ = nullptr;
     SettingsSmallButton* cancelButton_ = nullptr;

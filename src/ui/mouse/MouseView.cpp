@@ -288,6 +288,11 @@ void MouseView::selectInitialGesture() {
         }
 }
 
+QString MouseView::scopeName() {
+    if (configScope_.isGlobal()) return {};
+    return applicationChoiceFor(services_.scopeApplications(), *configScope_.bundleID).name;
+}
+
 void MouseView::setConfigScope(const ConfigScope& scope) {
     if (scope == configScope_) return;
     confirmDiscardDraft();

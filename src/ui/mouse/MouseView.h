@@ -159,6 +159,8 @@ private:
     void clearAll(const MouseDevice& device);
     void alert(const QString& title, const QString& message, bool informational = false);
     std::map<QString, std::int16_t> slotMap() const;
+    // The application of an application's scope by its name; empty in the global scope.
+    QString scopeName();
 
     QWidget* buildContext();
     QWidget* buildContent();

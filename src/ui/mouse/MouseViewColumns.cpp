@@ -194,7 +194,7 @@ QWidget* MouseView::buildContext() {
         column->addWidget(danger);
     }
     column->addStretch();
-    return makeVerticalScroll(panel, true);
+    return makeVerticalScroll(panel, true, tr("Mouse"));
 }
 
 QWidget* MouseView::buildContent() {
@@ -234,12 +234,9 @@ QWidget* MouseView::buildContent() {
     std::vector<ScopeApplication> applications = services_.scopeApplications();
     ApplicationChooserField::addChoices(
         scopeMenu, applications, [this](const ApplicationChoice& app) { setConfigScope({app.bundleID}); });
-    QString scopeTitle = tr("Global");
-    if (configScope_.bundleID) {
-        scopeTitle = *configScope_.bundleID;
-        for (const auto& app : applications)
-            if (app.bundleID == *configScope_.bundleID) scopeTitle = app.name;
-    }
+    const QString scopeTitle = configScope_.bundleID
+                                   ? applicationChoiceFor(applications, *configScope_.bundleID).name
+                                   : tr("Global");
     auto* scopeField = new SettingsMenuField(scopeTitle, tr("Scope"), false, scopeMenu);
     scopeField->setObjectName(QStringLiteral("scopeField"));
     scopeLayout->addWidget(scopeField, 1);
@@ -364,7 +361,7 @@ QWidget* MouseView::buildOverview() {
     stack->addWidget(new SettingsSection(tr("ACTIONS"), SettingsCardTone::standard, nullptr, reset));
     stack->addStretch();
 
-    auto* scrollArea = makeVerticalScroll(body, true);
+    auto* scrollArea = makeVerticalScroll(body, true, tr("Pointer & Scroll"));
     column->addWidget(scrollArea, 1);
     return panel;
 }
@@ -417,6 +414,7 @@ QWidget* MouseView::buildEditor() {
     inputs.device = device;
     inputs.gesture = selectedGesture_;
     inputs.isAppScope = !configScope_.isGlobal();
+    inputs.scopeName = scopeName();
     inputs.isPassthrough = inputs.isAppScope && passthroughButtons_.contains(*button);
     const auto overrides = appOverrideConfigs_;
     const std::int16_t id = *button;

@@ -282,7 +282,7 @@ QWidget* MouseView::buildComposedEditor() {
     }
     const bool locked = !configScope_.isGlobal() && selectedComposedKey_.has_value();
     QWidget* scopeTag =
-        configScope_.isGlobal() ? nullptr : new SettingsScopeTag(edited && edited->isOverride);
+        configScope_.isGlobal() ? nullptr : new SettingsScopeTag(edited && edited->isOverride, scopeName());
     auto* holding =
         new QLabel(mouseButtonDisplayName(*selectedSlot_) + QStringLiteral("    ") + tr("Fixed gesture"));
     holding->setFont(SettingsFont::font(FontRole::detail));

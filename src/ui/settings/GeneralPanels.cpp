@@ -26,7 +26,7 @@ QBoxLayout* inspectorFrame(QWidget* panel, const QString& title, const QString& 
     auto* body = new QWidget();
     auto* stack = vbox(body, spacing);
     stack->setContentsMargins(15, 15, 15, 15);
-    layout->addWidget(makeVerticalScroll(body), 1);
+    layout->addWidget(makeVerticalScroll(body, false, title), 1);
     return stack;
 }
 

@@ -260,6 +260,43 @@ TEST_F(PanelFixture, WithoutConsentForTheProviderInUseNothingIsSent) {
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+// The consent card sends the user to the settings window: when that window (or any other of the
+// program's) takes the keyboard, the card and the action bar make way instead of floating above it; a
+// result the user is reading stays.
+TEST_F(PanelFixture, AnotherOfTheProgramsWindowsTakingTheKeyboardClosesTheCardButNotAResult) {
+    defaults.set("qyro.directConsentVersion", 0);
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {"consent card", [this] { click("qyroAction:polish"); }, false},
+        {"action bar", [] {}, false},
+        {"result card",
+         [this] {
+             defaults.set("qyro.directConsentVersion", 2);
+             server.setResponse(completions,
+                                {200, eventStream, chunk("Better.", "\"stop\"") + "data: [DONE]\n\n"});
+             click("qyroAction:polish");
+             ASSERT_TRUE(pumpUntil([this] { return panel.state().mode == QyroPanelState::Mode::result; }));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.present(snapshot, {400, 300});
+        c.show();
+        ASSERT_TRUE(window() && window()->isVisible());
+        QWidget settings;
+        settings.show();
+        settings.activateWindow();
+        ASSERT_TRUE(pumpUntil([&] { return QGuiApplication::focusWindow() == settings.windowHandle(); }));
+        EXPECT_EQ(window()->isVisible(), c.staysOpen);
+        panel.dismiss();
+    }
+}
+
 // A rejected key shows what the server said; the selected text reaches no log line.
 TEST_F(PanelFixture, ARejectedKeyShowsTheServersMessageAndTheTextIsNeverLogged) {
     velmora::testing::LogWatch log;

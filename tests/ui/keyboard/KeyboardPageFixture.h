@@ -96,7 +96,7 @@ public:
     }
     bool accessibilityGranted() const override { return granted; }
     void openAccessibilitySettings() override { ++accessibilityOpened; }
-    std::optional<QString> chooseApplication() override { return applicationChoice; }
+    std::vector<ApplicationChoice> launchableApplications() override { return applicationChoices; }
     QCoro::Task<QStringList> listShortcuts() override { co_return QStringList(); }
     std::optional<QString> systemActionUnavailableReason(SystemSettingType) override { return std::nullopt; }
     std::optional<QString> shortcutsUnavailableReason() override { return std::nullopt; }
@@ -104,7 +104,7 @@ public:
     bool masterOn = true;
     bool granted = true;
     int accessibilityOpened = 0;
-    std::optional<QString> applicationChoice;
+    std::vector<ApplicationChoice> applicationChoices;
 
 private:
     StoreContext& context_;

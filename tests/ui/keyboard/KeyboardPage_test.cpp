@@ -6,8 +6,10 @@
 #include "support/VisibleLabels.h"
 #include "ui/keyboard/KeyboardShortcutCategory.h"
 #include "ui/kit/ActionLink.h"
+#include "ui/kit/ApplicationChooserField.h"
 #include "ui/mouse/ActionEditors.h"
 
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -96,6 +98,47 @@ TEST_F(KeyboardPage, RecordingAShortcutAndSavingStoresAndBindsIt) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->keyCaps()->tokens(), (QStringList{"Ctrl", "Alt", "K"}));
     EXPECT_FALSE(shown->problem());
+}
+
+// Open Application offers the running and the installed applications by name, as the other pages do;
+// the choice is stored as its desktop entry, or as its id when nothing is installed for it.
+TEST_F(KeyboardPage, OpenApplicationIsChosenFromTheApplicationList) {
+    services.applicationChoices = {
+        {"org.example.Term", "Terminal", {}, true},
+        {"org.example.Editor", "Editor", "/apps/org.example.Editor.desktop", false}};
+    const std::vector<std::tuple<QString, std::int64_t, QString>> cases = {
+        {"Editor", keyK, R"({"appName":"Editor","appPath":"/apps/org.example.Editor.desktop"})"},
+        {"Terminal", keyJ, R"({"appName":"Terminal","appPath":"org.example.Term"})"},
+    };
+    openPage();
+    for (const auto& [name, key, stored] : cases) {
+        click(find<QAbstractButton>("addShortcut"));
+        ASSERT_TRUE(inspector());
+        ASSERT_TRUE(trigger(inspector()->typeField()->menu(), "Open Application"));
+        auto* field = find<ApplicationChooserField>("applicationChooser");
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), "Choose Application\u2026");
+        QStringList entries;
+        for (QAction* action : field->menu()->actions())
+            entries << action->text();
+        EXPECT_EQ(entries, (QStringList{"Running", "Terminal", "Installed", "Editor"}));
+        ASSERT_TRUE(trigger(field->menu(), name));
+        field = find<ApplicationChooserField>("applicationChooser"); // shown anew with the choice
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), name);
+        record(Qt::Key(key == keyK ? Qt::Key_K : Qt::Key_J), Qt::ControlModifier | Qt::AltModifier);
+        ASSERT_TRUE(inspector()->saveButton()->isEnabled()) << name.toStdString();
+        click(inspector()->saveButton());
+        bool found = false;
+        for (const auto& row : storedKeyboardMappings())
+            if (row.triggerData == triggerJson(key, carbonControl | carbonOption)) {
+                found = true;
+                EXPECT_EQ(row.actionType, "openApplication");
+                EXPECT_EQ(QJsonDocument::fromJson(row.actionData->toUtf8()),
+                          QJsonDocument::fromJson(stored.toUtf8()));
+            }
+        EXPECT_TRUE(found) << name.toStdString();
+    }
 }
 
 // Two rows share a trigger this program cannot read (a damaged or newer format): they still conflict,

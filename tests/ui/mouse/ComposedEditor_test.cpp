@@ -1,5 +1,6 @@
 #include "MousePageFixture.h"
 
+#include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsSmallButton.h"
 
 #include <QSqlDatabase>
@@ -76,6 +77,9 @@ TEST_F(ComposedEditor, InAnApplicationScopeANewBindingIsThatApplicationsOverride
     chooseSlot("S1");
     page->setConfigScope({QStringLiteral("org.example.editor")});
     openNew();
+    auto* tag = page->findChild<SettingsScopeTag*>();
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->text(), "Editor: from Global"); // the scope it edits, not "Global"
     chooseAndSave(displayName(MediaControlType::next));
     EXPECT_TRUE(storedComposed().empty());
     const auto overrides = context.fetch<AppGestureOverride>();

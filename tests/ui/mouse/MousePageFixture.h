@@ -49,7 +49,7 @@ public:
     std::optional<QString> pointerSpeedUnavailableReason() const override { return pointerSpeedUnavailable; }
     QString appVersion() const override { return QStringLiteral("1.0"); }
     std::vector<ScopeApplication> scopeApplications() override { return applications; }
-    std::optional<QString> chooseApplication() override { return applicationChoice; }
+    std::vector<ApplicationChoice> launchableApplications() override { return applicationChoices; }
     std::optional<QString> chooseExportFile(const QString& suggested) override {
         suggestedName = suggested;
         return exportPath;
@@ -171,7 +171,7 @@ public:
     QString accessMissing;
     std::optional<QString> shortcutsUnavailable;
     std::optional<QString> pointerSpeedUnavailable;
-    std::optional<QString> applicationChoice;
+    std::vector<ApplicationChoice> applicationChoices;
     std::optional<QString> exportPath;
     std::optional<QString> importPath;
     QString suggestedName;

@@ -7,7 +7,9 @@
 #include "mouse_config/MouseConfigTransfer.h"
 #include "support/FullDisk.h"
 #include "support/LogWatch.h"
+#include "ui/kit/ApplicationChooserField.h"
 #include "ui/kit/KeyboardFocusRing.h"
+#include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsList.h"
 #include "ui/kit/SettingsSmallButton.h"
 #include "ui/mouse/ActionEditors.h"
@@ -143,7 +145,7 @@ TEST_F(MousePage, EveryEditorSetsItsActionAndTheSavedActionRuns) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[Desktop Entry]\nType=Application\nName=Example Editor\nExec=true\n");
     }
-    services.applicationChoice = desktop;
+    services.applicationChoices = {{"org.example.Editor", "Example Editor", desktop, false}};
     services.shortcutNames = {"Alpha", "Beta"};
     openPage();
     chooseSlot("S1");
@@ -162,7 +164,8 @@ TEST_F(MousePage, EveryEditorSetsItsActionAndTheSavedActionRuns) {
          displayName(MediaControlType::playPause),
          {},
          MouseAction{MouseAction::MediaControl{MediaControlType::playPause}}},
-        {GestureType::longPress, "Open Application", [this](ButtonConfigPanel& p) { click(p.appPicker()); },
+        {GestureType::longPress, "Open Application",
+         [](ButtonConfigPanel& p) { ASSERT_TRUE(trigger(p.appPicker()->menu(), "Example Editor")); },
          MouseAction{MouseAction::OpenApplication{desktop, "Example Editor"}}},
         {GestureType::dragLeft, "Shortcuts Tool",
          [](ButtonConfigPanel&) { QCoreApplication::processEvents(); },
@@ -269,10 +272,17 @@ TEST_F(MousePage, ChangingTheScopeShowsThatScopesMappings) {
 
     openGestureRow(GestureType::click);
     EXPECT_EQ(panel()->saveButton()->text(), "Save") << "one word for the one action in every scope";
+    auto scopeTag = [this] {
+        auto* tag = panel()->findChild<SettingsScopeTag*>();
+        return tag ? tag->text() : QString();
+    };
+    EXPECT_EQ(scopeTag(), "Editor: from Global") << "the editor names the scope it edits";
     chooseAction(displayName(MediaControlType::mute));
     click(panel()->saveButton());
     row = find<GestureRowButton>("gestureRow-Click");
     EXPECT_EQ(row->badge(), "App override");
+    openGestureRow(GestureType::click);
+    EXPECT_EQ(scopeTag(), "Editor: Override");
     EXPECT_EQ(row->subtitle(), displayName(MediaControlType::mute));
     EXPECT_EQ(storedMouseMappings().size(), 1u); // the global mapping is untouched
     EXPECT_EQ(context.fetch<AppGestureOverride>().size(), 1u);

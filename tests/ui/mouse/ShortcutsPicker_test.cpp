@@ -22,7 +22,7 @@ struct ShortcutsPickerHarness final : ActionEditorChoices {
     bool fail = false;
     int reads = 0;
     std::vector<QString> selected;
-    std::optional<QString> chooseApplication() override { return std::nullopt; }
+    std::vector<ApplicationChoice> launchableApplications() override { return {}; }
     std::optional<QString> systemActionUnavailableReason(SystemSettingType) override { return std::nullopt; }
     std::optional<QString> shortcutsUnavailableReason() override { return std::nullopt; }
     QCoro::Task<QStringList> listShortcuts() override {

@@ -14,6 +14,7 @@
 
 #include <QBoxLayout>
 #include <QMenu>
+#include <QScrollArea>
 
 namespace velmora::testing {
 
@@ -128,6 +129,9 @@ QWidget* makeKitGallery() {
                                                            QStringLiteral("checkmark.circle.fill"))));
     list->addWidget(section);
     list->setFixedHeight(170);
+    // Outside a titled column, which would name it, the list's scroll area is named here.
+    for (QScrollArea* area : list->findChildren<QScrollArea*>())
+        area->setAccessibleName("List section");
     add(right, list);
     auto* inspector = new InspectorPanel("Inspector panel", "With a footer of actions", {},
                                          new SettingsSmallButton("Save", SettingsSmallButtonKind::primary),

@@ -226,6 +226,10 @@ TEST_F(MouseScreenshots, PointerAndScrollOverviewAndGestureTest) {
                  E::Debounce{1}, E::HorizontalScroll{E::HorizontalScrollDirection::right, -3}})
             services.monitorTestBus.publish(E{event});
         save(*page, "mouse-gesture-test-" + suffix);
+        // A gesture's editor in the application's scope: its tag names the application.
+        chooseSlot("S1");
+        openGestureRow(GestureType::click);
+        save(*page, "mouse-editor-app-" + suffix);
         page.reset();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -135,12 +136,14 @@ QStringList unnamedControls(const QWidget& root) {
     for (QWidget* control : root.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&root) || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus))
             continue;
-        // Controls, not the containers that take the focus to scroll or to hold a panel's keys.
+        // Controls and the scroll areas the keyboard stops at to scroll, not the containers that take
+        // the focus to hold a panel's keys.
         const bool isControl =
-            qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSlider*>(control) ||
-            qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
-            qobject_cast<QTextEdit*>(control) || qobject_cast<QComboBox*>(control) ||
-            qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QAbstractItemView*>(control);
+            qobject_cast<QAbstractScrollArea*>(control) || qobject_cast<QAbstractButton*>(control) ||
+            qobject_cast<QAbstractSlider*>(control) || qobject_cast<QLineEdit*>(control) ||
+            qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QTextEdit*>(control) ||
+            qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractSpinBox*>(control) ||
+            qobject_cast<QAbstractItemView*>(control);
         if (!isControl) continue;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         if (accessible && !accessible->text(QAccessible::Name).trimmed().isEmpty()) continue;

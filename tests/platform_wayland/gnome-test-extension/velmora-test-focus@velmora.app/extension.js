@@ -1,5 +1,6 @@
 // Tests only: gives the window of an application id the focus when asked over the session bus, as a
-// user's click would. GNOME Shell does not give a new window the focus by itself.
+// user's click would (GNOME Shell does not give a new window the focus by itself), and says which
+// application's window has it.
 'use strict';
 
 const {Gio} = imports.gi;
@@ -12,6 +13,9 @@ const INTERFACE_XML = `
     <method name="Focus">
       <arg name="appId" type="s" direction="in"/>
       <arg name="found" type="b" direction="out"/>
+    </method>
+    <method name="Focused">
+      <arg name="appId" type="s" direction="out"/>
     </method>
   </interface>
 </node>`;
@@ -29,6 +33,12 @@ class TestFocusExtension {
                 if (window)
                     Main.activateWindow(window);
                 return window !== null;
+            },
+            Focused: () => {
+                const window = global.display.focus_window;
+                if (!window)
+                    return '';
+                return window.get_gtk_application_id() || window.get_wm_class() || '';
             },
         });
         this._exported.export(Gio.DBus.session, OBJECT_PATH);
