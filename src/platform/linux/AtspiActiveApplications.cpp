@@ -49,7 +49,9 @@ bool AtspiActiveApplications::namesApplication(const QString& accessibleName, co
 }
 
 void AtspiActiveApplications::follow(const QDBusConnection& bus) {
-    if (bus_) {
+    // Qt 6.4's libdbus aborts the process on a match added or removed through a connection that is gone
+    // (a bus that ended while this was queued): such a connection is left alone.
+    if (bus_ && bus_->isConnected()) {
         for (const ActiveEvent& event : activeEvents)
             bus_->disconnect(QString(), QString(), QLatin1String(event.interface),
                              QLatin1String(event.member), this, SLOT(atspiEvent(QDBusMessage)));
@@ -62,6 +64,8 @@ void AtspiActiveApplications::follow(const QDBusConnection& bus) {
     }
     ++generation_;
     applications_.clear();
+    bus_.reset();
+    if (!bus.isConnected()) return; // followed again once the bus is found again
     bus_ = bus;
     for (const ActiveEvent& event : activeEvents) {
         bus_->connect(QString(), QString(), QLatin1String(event.interface), QLatin1String(event.member), this,
@@ -145,6 +149,7 @@ void AtspiActiveApplications::ownerChanged(const QString& name, const QString&, 
 }
 
 void AtspiActiveApplications::activated(const QString& service, const QString& window) {
+    if (!bus_) return;
     applications_[service].activeSeen = ++events_;
     learn(service);
     if (window.isEmpty() || !isValidDBusObjectPath(window)) return;
