@@ -98,7 +98,11 @@ void QyroSelectionMonitor::removeHooks() {
     hooksInstalled_ = false;
 }
 
-void QyroSelectionMonitor::cancelEvaluation() {
+void QyroSelectionMonitor::cancelEvaluation(bool byNewerOne) {
+    // A capture cut short by a newer one never said where the focus was when the primary selection
+    // got its text.
+    if (byNewerOne && evaluation_ && captureInFlight_) notePrimaryAfterCapture(QyroSelectionFailure::busy);
+    captureInFlight_ = false;
     if (evaluation_) evaluation_->cancel();
     evaluation_.reset();
 }
@@ -123,7 +127,7 @@ void QyroSelectionMonitor::scheduleEvaluation(QPointF anchorPoint, Trigger trigg
     // nor put away what the panel shows.
     if (pointerInPanel() || deps_.workspace.isOwnWindowAt(anchorPoint)) return;
     if (!deps_.panel.isIdle()) return;
-    cancelEvaluation();
+    cancelEvaluation(true);
     const auto application = deps_.workspace.frontmost();
     if (application && isEligible(*application)) {
         evaluation_ = QyroCancellation();
@@ -187,9 +191,11 @@ QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication applic
         if (!slept || cancellation.isCancelled()) co_return;
         if (!guardsHold(application, cancellation)) co_return;
         QyroSelectionCapturing& selection = deps_.selection;
+        captureInFlight_ = true;
         const QyroSelectionCaptureResult result =
             co_await selection.capture(application, anchorPoint, cancellation);
         if (cancellation.isCancelled()) co_return;
+        captureInFlight_ = false;
         notePrimaryAfterCapture(result);
         if (!guardsHold(application, cancellation)) co_return;
         if (const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&result)) {
@@ -240,7 +246,9 @@ void QyroSelectionMonitor::notePrimaryAfterCapture(const QyroSelectionCaptureRes
     // A capture that never looked at the focus (busy, out of time) cannot vouch for the primary
     // selection either: the fallback offers nothing after it.
     focusUnknown_ = !secure && !focusRead;
-    if (!secure && !secureFocusSeen_) return;
+    // What the primary selection holds then is taken as seen too: a later capture that finds the focus
+    // elsewhere must not offer it as new.
+    if (!secure && !secureFocusSeen_ && !focusUnknown_) return;
     if (deps_.primarySelection) primarySeen_ = deps_.primarySelection->text();
     // Such a capture leaves what the last one found as it was.
     if (secure || focusRead) secureFocusSeen_ = secure;

@@ -108,7 +108,7 @@ private:
     QyroSelectionSnapshot confirmedByPrimary(const QyroSelectionSnapshot& snapshot) const;
     void trigger(Trigger trigger);
     void removeHooks();
-    void cancelEvaluation();
+    void cancelEvaluation(bool byNewerOne = false);
     bool iconEnabled() const;
     bool browserEnabled() const;
     bool isExcluded(const QyroSelectionApplication& application) const;
@@ -137,6 +137,8 @@ private:
     bool secureFocusSeen_ = false;
     // The last capture could not look at the focus (busy, out of time): a secure field may have it.
     bool focusUnknown_ = false;
+    // The current evaluation's capture has not answered yet.
+    bool captureInFlight_ = false;
 };
 
 } // namespace velmora

@@ -770,6 +770,23 @@ TEST_F(PrimaryMonitorFixture, APrimarySelectionMadeWhileTheFocusWentUnreadIsNeve
     EXPECT_TRUE(missThenLook(QStringLiteral("selected in the page")));
 }
 
+// A look whose capture could not read the focus and which then ended early (the panel busy when the
+// answer came, as a newer click cuts a look short) still takes the primary selection as seen: the next
+// capture, finding the focus elsewhere, must not offer a password put there meanwhile.
+TEST_F(PrimaryMonitorFixture, APrimarySelectionMadeWhileTheFocusWentUnreadStaysSeenWhenItsLookEndsEarly) {
+    monitor = make({80'000'000, 120'000'000, 200'000'000}, &primary);
+    primary.selected = QStringLiteral("selected minutes ago");
+    startWatching();
+    selection.results = {QyroSelectionFailure::timedOut};
+    selection.during = [&] { panel.idle = false; };
+    EXPECT_FALSE(missThenLook(QStringLiteral("hunter2")));
+    selection.during = {};
+    panel.idle = true;
+    EXPECT_FALSE(missThenLook(QStringLiteral("hunter2"))) << "a later plain click offered it";
+    EXPECT_TRUE(panel.presented.empty());
+    EXPECT_TRUE(missThenLook(QStringLiteral("selected in the page")));
+}
+
 // Accessibility read off by a character loses to what the application put into the primary selection
 // just now; only where they agree is the accessibility read, with its range, handed on.
 TEST_F(PrimaryMonitorFixture, APrimarySelectionMadeJustNowDecidesTheText) {
