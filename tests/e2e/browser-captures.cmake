@@ -8,3 +8,11 @@ set_tests_properties(
   "AssistantPanelRun.AWordAfterAnEmojiInAFirefoxTextareaReachesTheEndpointExactly"
   "AssistantPanelRun.APasswordSelectedInChromiumIsNeverOfferedAfterAPlainClick"
   PROPERTIES RUN_SERIAL TRUE)
+
+# The program asks an input-method daemon with a bound of 500 ms per call, on the main thread at each
+# focus switch. Beside fifteen other test programs Debian's fcitx5 answered a call later than that (1 of
+# 20 switches, in one CI run of three); on a user's desktop the daemon is not starved so. These runs take
+# the machine alone too.
+set_tests_properties(
+  "InputSourcesOnFcitx.AnApplicationRuleSwitchesTheInputMethodAtEveryFocusSwitchAndTheDefaultComesBack"
+  PROPERTIES RUN_SERIAL TRUE)
