@@ -100,8 +100,12 @@ void QyroSelectionMonitor::removeHooks() {
 
 void QyroSelectionMonitor::cancelEvaluation(bool byNewerOne) {
     // A capture cut short by a newer one never said where the focus was when the primary selection
-    // got its text.
-    if (byNewerOne && evaluation_ && captureInFlight_) notePrimaryAfterCapture(QyroSelectionFailure::busy);
+    // got what it held as that capture began (a password field's text, under load). What came after
+    // is the newer click's own doing (a word picked with a double click) and stays new.
+    if (byNewerOne && evaluation_ && captureInFlight_) {
+        focusUnknown_ = true;
+        primarySeen_ = primaryAtCapture_;
+    }
     captureInFlight_ = false;
     if (evaluation_) evaluation_->cancel();
     evaluation_.reset();
@@ -192,6 +196,7 @@ QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication applic
         if (!guardsHold(application, cancellation)) co_return;
         QyroSelectionCapturing& selection = deps_.selection;
         captureInFlight_ = true;
+        if (deps_.primarySelection) primaryAtCapture_ = deps_.primarySelection->text();
         const QyroSelectionCaptureResult result =
             co_await selection.capture(application, anchorPoint, cancellation);
         if (cancellation.isCancelled()) co_return;

@@ -139,6 +139,8 @@ private:
     bool focusUnknown_ = false;
     // The current evaluation's capture has not answered yet.
     bool captureInFlight_ = false;
+    // What the primary selection held when that capture began.
+    std::optional<QString> primaryAtCapture_;
 };
 
 } // namespace velmora

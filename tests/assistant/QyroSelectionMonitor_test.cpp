@@ -41,9 +41,16 @@ public:
     std::deque<QyroSelectionCaptureResult> results;
     std::vector<double> times;
     std::function<void()> during; // runs inside each capture, before it answers
+    // Set, a capture answers only after this long on that scheduler, as a slow accessibility tree does.
+    Scheduler* slowOn = nullptr;
+    double takes = 0;
 
     QCoro::Task<QyroSelectionCaptureResult> capture(QyroSelectionApplication, QPointF,
-                                                    QyroCancellation) override {
+                                                    QyroCancellation cancellation) override {
+        if (slowOn) {
+            const bool answered = co_await QyroDelay::sleep(*slowOn, takes, cancellation);
+            if (!answered) co_return QyroSelectionFailure::busy;
+        }
         co_return next();
     }
     QCoro::Task<QyroSelectionCaptureResult> capture(QyroSelectionApplication, QyroCancellation) override {
@@ -785,6 +792,48 @@ TEST_F(PrimaryMonitorFixture, APrimarySelectionMadeWhileTheFocusWentUnreadStaysS
     EXPECT_FALSE(missThenLook(QStringLiteral("hunter2"))) << "a later plain click offered it";
     EXPECT_TRUE(panel.presented.empty());
     EXPECT_TRUE(missThenLook(QStringLiteral("selected in the page")));
+}
+
+// A newer click cuts short a capture still waiting on a slow tree. What the primary selection held as
+// that capture began was put there where the focus went unread (a password field) and is never offered;
+// what the newer click itself selected (a word picked with a double click in a terminal) is.
+TEST_F(PrimaryMonitorFixture, ACaptureCutShortByANewerClickKeepsWhatItFoundUnreadAndNothingAfter) {
+    struct Case {
+        const char* name;
+        QString beforeFirstClick; // the primary selection as the first click's capture begins
+        QString beforeSecondClick;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a password selected before the first click", QStringLiteral("hunter2"), QStringLiteral("hunter2"),
+         false},
+        {"a word picked by the second click of a double click", QStringLiteral("selected minutes ago"),
+         QStringLiteral("picked word"), true},
+    };
+    for (const auto& c : cases) {
+        monitor = make({80'000'000, 120'000'000, 200'000'000}, &primary);
+        primary.selected = QStringLiteral("selected minutes ago");
+        panel.presented.clear();
+        selection.times.clear();
+        startWatching();
+        selection.slowOn = &scheduler;
+        selection.takes = 1.0;
+        primary.selected = c.beforeFirstClick;
+        click();
+        runFor(0.2); // the first capture has begun and waits
+        ASSERT_EQ(selection.times.size(), 0u) << c.name;
+        selection.slowOn = nullptr;
+        primary.selected = c.beforeSecondClick;
+        selection.results = {QyroSelectionFailure::unavailable, QyroSelectionFailure::unavailable,
+                             QyroSelectionFailure::unavailable};
+        click({310, 42});
+        runFor(1.5);
+        EXPECT_EQ(panel.presented.size(), c.opens ? 1u : 0u) << c.name;
+        if (c.opens && !panel.presented.empty()) {
+            EXPECT_EQ(panel.presented.front().first.text, c.beforeSecondClick) << c.name;
+        }
+        monitor->stop();
+    }
 }
 
 // Accessibility read off by a character loses to what the application put into the primary selection
