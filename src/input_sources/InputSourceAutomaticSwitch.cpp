@@ -79,6 +79,7 @@ std::optional<WebInputMapping> InputSourceService::fetchWebMapping(const QString
 void InputSourceService::applyAutomaticSwitch(const QString& bundleID, const QString& defaultSourceID,
                                               bool accessibilityGranted,
                                               const std::optional<BrowserContext>& browserContext) {
+    ++activations_;
     if (deps_.configService.isExcluded(bundleID)) return;
     auto website = websitePair(bundleID, accessibilityGranted, browserContext);
     auto application = website ? std::nullopt : applicationPair(bundleID);
@@ -105,12 +106,20 @@ std::optional<SourceRulePair> InputSourceService::applicationPair(const QString&
 }
 
 // Selects the decided source when it is enabled; the bookkeeping runs once this call has returned.
-void InputSourceService::carryOut(const InputSourceSwitchDecision& decision) {
+void InputSourceService::carryOut(const InputSourceSwitchDecision& decision, bool retried) {
     for (const auto& source : keyboardInputSources()) {
         if (!source.enabled || source.id != decision.sourceID) continue;
         const auto before = currentSourceID();
         if (const int status = deps_.selector.select(source.id); status != 0) {
             logError(QStringLiteral("switch next input source status: ") + QString::number(status));
+            // A busy input-method daemon can miss its answer's bound: the switch is tried once more,
+            // unless another application came to the front meanwhile.
+            if (status == InputSourceSelector::statusCallFailed && !retried) {
+                QPointer<InputSourceService> self(this);
+                deps_.scheduler.schedule(switchRetryDelay, [self, decision, activation = activations_] {
+                    if (self && self->activations_ == activation) self->carryOut(decision, true);
+                });
+            }
             return;
         }
         const auto after = currentSourceID();

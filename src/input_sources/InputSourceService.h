@@ -37,6 +37,8 @@ class InputSourceService : public QObject {
     Q_OBJECT
 public:
     static constexpr int recentSwitchLimit = 5;
+    // Seconds before a switch whose service did not answer is tried again.
+    static constexpr double switchRetryDelay = 0.5;
     static constexpr const char* finderBundleID = "com.apple.finder";
 
     struct Dependencies {
@@ -92,7 +94,7 @@ private:
     std::optional<SourceRulePair> websitePair(const QString& bundleID, bool accessibilityGranted,
                                               const std::optional<BrowserContext>& context);
     std::optional<SourceRulePair> applicationPair(const QString& bundleID);
-    void carryOut(const InputSourceSwitchDecision& decision);
+    void carryOut(const InputSourceSwitchDecision& decision, bool retried = false);
     void recordAutomaticSwitch(const InputSourceSwitchDecision& decision,
                                const std::optional<QString>& before, const std::optional<QString>& after);
     void updateSwitchStatistics(const QString& target);
@@ -114,6 +116,8 @@ private:
     std::vector<InputSourceSwitchActivity> recent_;
     QDateTime lastStatDate_;
     std::optional<QString> lastInputSourceID_;
+    // Counts activations: a retried switch stands only while no newer one came.
+    std::uint64_t activations_ = 0;
 };
 
 } // namespace velmora

@@ -28,6 +28,8 @@ inline constexpr const char* keyboardInputModeType = "keyboardInputMode";
 // desktop again.
 class InputSourceSelector {
 public:
+    // select()'s status when the service did not answer (in time): a later try may still work.
+    static constexpr int statusCallFailed = -1;
     virtual ~InputSourceSelector() = default;
     // The enabled, selectable keyboard sources in the desktop's own order.
     virtual std::vector<InputSourceInfo> keyboardInputSources() = 0;

@@ -123,6 +123,39 @@ TEST_F(AutomaticSwitch, AFailedSelectionIsLoggedWithoutBookkeeping) {
     EXPECT_EQ(service.totalCount(), 0);
 }
 
+// A daemon that missed its answer's bound gets one more try, half a second on, while the application
+// is still in front; a refusal, or an application switch meanwhile, is not tried again.
+TEST_F(AutomaticSwitch, ASwitchTheServiceDidNotAnswerIsTriedOnceMoreWhileItsApplicationStaysInFront) {
+    struct Case {
+        const char* name;
+        int status;
+        bool switchedAway;
+        bool failsAgain;
+        QStringList requests;
+        QString current;
+    };
+    const Case cases[] = {
+        {"no answer, then an answer", -1, false, false, {"xkb:de", "xkb:de"}, "xkb:de"},
+        {"no answer twice", -1, false, true, {"xkb:de", "xkb:de"}, "xkb:us"},
+        {"another application came to the front", -1, true, false, {"xkb:de"}, "xkb:us"},
+        {"a refusal", -2, false, false, {"xkb:de"}, "xkb:us"},
+    };
+    appRule("org.gnome.TextEditor", "xkb:de");
+    for (const auto& c : cases) {
+        selector.selectRequests.clear();
+        selector.current = "xkb:us";
+        selector.selectStatus = c.status;
+        activate("org.gnome.TextEditor");
+        if (c.switchedAway) activate("org.none");
+        if (!c.failsAgain) selector.selectStatus = 0;
+        scheduler.advance(InputSourceService::switchRetryDelay);
+        scheduler.advance(2);
+        EXPECT_EQ(selector.selectRequests, c.requests) << c.name;
+        EXPECT_EQ(selector.current, c.current) << c.name;
+        EXPECT_EQ(scheduler.pendingCount(), 0u) << c.name;
+    }
+}
+
 TEST_F(AutomaticSwitch, BookkeepingRunsAfterTheDecisionReturns) {
     appRule("org.gnome.TextEditor", "xkb:de");
     service.applyAutomaticSwitch("org.gnome.TextEditor", "", true, std::nullopt);

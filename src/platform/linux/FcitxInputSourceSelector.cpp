@@ -14,7 +14,6 @@ namespace {
 const QString kPath = QStringLiteral("/controller");
 const QString kInterface = QStringLiteral("org.fcitx.Fcitx.Controller1");
 const QString kPrefix = QStringLiteral("fcitx:");
-constexpr int statusCallFailed = -1;
 constexpr int statusNotFound = -2;
 
 QDBusMessage call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments = {}) {

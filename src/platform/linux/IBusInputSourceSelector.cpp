@@ -21,7 +21,7 @@ const QString kIBusPath = QStringLiteral("/org/freedesktop/IBus");
 const QString kIBusInterface = QStringLiteral("org.freedesktop.IBus");
 const QString kIBusPrefix = QStringLiteral("ibus:");
 const QString kIBusLayoutPrefix = QStringLiteral("xkb:");
-constexpr int ibusCallFailed = -1;
+constexpr int ibusCallFailed = InputSourceSelector::statusCallFailed;
 constexpr int ibusNotFound = -2;
 
 struct IBusEngine {

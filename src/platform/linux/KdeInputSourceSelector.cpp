@@ -14,7 +14,7 @@ namespace {
 
 const QString kKdePath = QStringLiteral("/Layouts");
 const QString kKdeInterface = QStringLiteral("org.kde.KeyboardLayouts");
-constexpr int kdeStatusCallFailed = -1;
+constexpr int kdeStatusCallFailed = InputSourceSelector::statusCallFailed;
 constexpr int kdeStatusNotFound = -2;
 constexpr int statusRefused = -3;
 
