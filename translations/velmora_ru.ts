@@ -2123,7 +2123,7 @@
     <name>velmora::InputSourcesPage</name>
     <message>
         <source>%1 switched to %2</source>
-        <translation>%1: переключено на %2</translation>
+        <translation>%1: выбран источник «%2»</translation>
     </message>
     <message>
         <source>Switched to %1</source>
