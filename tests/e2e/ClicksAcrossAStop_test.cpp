@@ -1,14 +1,4 @@
-#include "support/VelmoraProcess.h"
-
-#include "core/PersistenceController.h"
-
-#include <QJsonObject>
-
-#include <csignal>
-
-#include "E2eSupport.h"
-#include "support/X11DeviceProperties.h"
-#include <X11/extensions/XTest.h>
+#include "MappedMouseOnX11.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -19,43 +9,18 @@ namespace {
 // The program binary with a Command+C mapping on the middle button of a mouse it knows (the X
 // server's XTest pointer dressed as one), stopped with SIGSTOP while the user clicks, as a frozen or
 // starved desktop session would leave it.
-class ClicksAcrossAStop : public ::testing::Test {
+class ClicksAcrossAStop : public MappedMouseOnX11 {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         ASSERT_TRUE(hasXdotool()) << "needs xdotool to press keys and buttons";
-        ASSERT_TRUE(program.ok());
-        client = std::make_unique<X11TestClient>();
-        ASSERT_TRUE(client->ok());
-        client->focus();
-        xdotool({"mousemove", "50", "50"});
-        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
-
-        ActionMapping row = shortcutMapping("mouse", clickTrigger(2));
-        row.deviceID = QStringLiteral("4660:22136:");
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        persistence.viewContext().insert(row);
-        persistence.viewContext().save();
-
+        ASSERT_NO_FATAL_FAILURE(storeMapping(clickTrigger(2)));
         // Without a tray the settings window opens at start (onboarding done); its mouse page reloads
         // the mappings, which starts the button tap anew: the stop must not fall into that.
-        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
         ASSERT_TRUE(program.waitForLog(QStringLiteral("加载了 1 个按键的配置")));
         ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "the middle button was never grabbed";
     }
-    void TearDown() override {
-        if (stopped) ::kill(pid_t(program.processId()), SIGCONT);
-        program.stop();
-        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
-    }
-
-    PrivateXServer xvfb;
-    VelmoraProcess program;
-    std::unique_ptr<X11TestClient> client;
-    bool stopped = false;
 };
 
 TEST_F(ClicksAcrossAStop, AMappedClickDuringAOneSecondStopRunsOnceAndTheNextClickOnceMore) {
@@ -102,27 +67,11 @@ namespace {
 
 // The program with a composed mapping (hold left, click right: Command+C) on the XTest pointer dressed
 // as a mouse it knows, stopped with SIGSTOP while the user makes the gesture.
-class ComposedGestureAcrossAStop : public ::testing::Test {
+class ComposedGestureAcrossAStop : public MappedMouseOnX11 {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
-        ASSERT_TRUE(program.ok());
-        client = std::make_unique<X11TestClient>();
-        ASSERT_TRUE(client->ok());
-        client->focus();
-        XTestFakeMotionEvent(client->display(), -1, 50, 50, CurrentTime);
-        XSync(client->display(), False);
-        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
-
-        ActionMapping row = shortcutMapping(
-            "mouse",
-            R"({"gestureType":{"type":"composed","heldButton":0,"primaryEvent":{"type":"buttonClick","button":1}}})");
-        row.deviceID = QStringLiteral("4660:22136:");
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        persistence.viewContext().insert(row);
-        persistence.viewContext().save();
-        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
+        ASSERT_NO_FATAL_FAILURE(storeMapping(QStringLiteral(
+            R"({"gestureType":{"type":"composed","heldButton":0,"primaryEvent":{"type":"buttonClick","button":1}}})")));
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
         // The settings window's mouse page reloads the mappings, which starts the button tap anew.
@@ -133,16 +82,6 @@ protected:
         ASSERT_TRUE(waitForButtonGrab(client->display(), 1)) << "the left button was never grabbed";
         ASSERT_TRUE(waitForButtonGrab(client->display(), 3)) << "the right button was never grabbed";
     }
-    void TearDown() override {
-        if (stopped) ::kill(pid_t(program.processId()), SIGCONT);
-        program.stop();
-        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
-    }
-
-    PrivateXServer xvfb;
-    VelmoraProcess program;
-    std::unique_ptr<X11TestClient> client;
-    bool stopped = false;
 };
 
 TEST_F(ComposedGestureAcrossAStop, HoldLeftClickRightMadeDuringAOneSecondStopRunsOnceWhenItResumes) {
@@ -171,40 +110,15 @@ namespace {
 // The program with only a double click (Command+C) mapped on the middle button, stopped with SIGSTOP
 // while the user makes single clicks: what the user did is judged by when it was done, not by when the
 // program got to it.
-class DoubleClickMappingAcrossAStop : public ::testing::Test {
+class DoubleClickMappingAcrossAStop : public MappedMouseOnX11 {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
-        ASSERT_TRUE(program.ok());
-        client = std::make_unique<X11TestClient>();
-        ASSERT_TRUE(client->ok());
-        client->focus();
-        XTestFakeMotionEvent(client->display(), -1, 50, 50, CurrentTime);
-        XSync(client->display(), False);
-        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
-
-        ActionMapping row = shortcutMapping("mouse", clickTrigger(2, 2));
-        row.deviceID = QStringLiteral("4660:22136:");
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        persistence.viewContext().insert(row);
-        persistence.viewContext().save();
-        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
+        ASSERT_NO_FATAL_FAILURE(storeMapping(clickTrigger(2, 2)));
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
         ASSERT_TRUE(program.waitForLog(QStringLiteral("加载了 1 个按键的配置")));
         ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "the middle button was never grabbed";
     }
-    void TearDown() override {
-        if (stopped) ::kill(pid_t(program.processId()), SIGCONT);
-        program.stop();
-        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
-    }
-
-    PrivateXServer xvfb;
-    VelmoraProcess program;
-    std::unique_ptr<X11TestClient> client;
-    bool stopped = false;
 };
 
 TEST_F(DoubleClickMappingAcrossAStop, FourSingleClicksDuringAStopRunNoDoubleClickAction) {

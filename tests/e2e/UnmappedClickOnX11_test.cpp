@@ -1,16 +1,9 @@
-#include "support/VelmoraProcess.h"
-
-#include "core/PersistenceController.h"
-
 #include <QDir>
 #include <QFile>
-#include <QJsonObject>
 
 #include <map>
 
-#include "E2eSupport.h"
-#include "support/X11DeviceProperties.h"
-#include <X11/extensions/XTest.h>
+#include "MappedMouseOnX11.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -38,34 +31,15 @@ std::map<QString, long long> wakeupsByThread(qint64 pid) {
 
 // The program binary on its X11 display connection (as on a desktop) with one click mapped on a side
 // button of a mouse it knows (the X server's XTest pointer dressed as one), started as at login.
-class UnmappedClickOnX11 : public ::testing::Test {
+class UnmappedClickOnX11 : public MappedMouseOnX11 {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
-        ASSERT_TRUE(program.ok());
-        client = std::make_unique<X11TestClient>();
-        ASSERT_TRUE(client->ok());
-        client->focus();
-        XTestFakeMotionEvent(client->display(), -1, 50, 50, CurrentTime);
-        XSync(client->display(), False);
-        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
-
-        ActionMapping row = shortcutMapping("mouse", clickTrigger(3));
-        row.deviceID = QStringLiteral("4660:22136:");
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        persistence.viewContext().insert(row);
-        persistence.viewContext().save();
-        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
+        ASSERT_NO_FATAL_FAILURE(storeMapping(clickTrigger(3)));
         program.setQtPlatform(QStringLiteral("xcb"));
         program.setArguments({QStringLiteral("--login-item")});
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
         ASSERT_TRUE(waitForButtonGrab(client->display(), 8)) << "the side button was never grabbed";
-    }
-    void TearDown() override {
-        program.stop();
-        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
     }
 
     // Waits until the main thread has slept through a whole period (the start's work is done).
@@ -78,10 +52,6 @@ protected:
         }
         return false;
     }
-
-    PrivateXServer xvfb;
-    VelmoraProcess program;
-    std::unique_ptr<X11TestClient> client;
 };
 
 // A click of a button nothing maps wakes neither the main thread nor Qt's reader of the display (before,
