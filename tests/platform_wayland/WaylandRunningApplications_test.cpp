@@ -92,10 +92,10 @@ TEST_P(WaylandRunningApplications, EveryWindowsApplicationIsListedAndFollowedWhi
     workspace = std::make_unique<WaylandWorkspace>(std::move(found), DesktopEntryIndex(QStringList{}));
     EVENTUALLY(workspace->runningApplicationIDs().empty());
 
-    // Each notice sees a list other than the one before.
+    // Each notice sees a list other than the one before (the desktop's order may change alone).
     std::vector<std::vector<QString>> seen;
-    const int observation = workspace->observeRunningApplications(
-        [&] { seen.push_back(inOrder(workspace->runningApplicationIDs())); });
+    const int observation =
+        workspace->observeRunningApplications([&] { seen.push_back(workspace->runningApplicationIDs()); });
     ASSERT_NE(observation, 0) << "the desktop's windows are not followed";
 
     QProcess& first = desktop->startClient(firstId);
@@ -114,8 +114,9 @@ TEST_P(WaylandRunningApplications, EveryWindowsApplicationIsListedAndFollowedWhi
     EXPECT_EQ(seen.back(), std::vector<QString>{firstId});
     for (std::size_t i = 1; i < seen.size(); ++i)
         EXPECT_NE(seen[i], seen[i - 1]) << "a notice without a change, at " << i;
-    EXPECT_NE(std::find(seen.begin(), seen.end(), (std::vector<QString>{firstId, secondId})), seen.end())
-        << "the list with both applications was never told";
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const auto& list) {
+        return inOrder(list) == std::vector<QString>{firstId, secondId};
+    })) << "the list with both applications was never told";
 
     // No longer observed: the windows that go are not told, but the list still says so.
     workspace->stopObservingRunningApplications(observation);

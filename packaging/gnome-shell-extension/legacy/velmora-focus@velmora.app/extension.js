@@ -40,11 +40,12 @@ function focusedApplication() {
     return [appId, pid > 0 ? pid : 0];
 }
 
-// Every listed window's application, named as the focused one is; `gone` is being unmanaged and left
-// out, as are windows the taskbar leaves out.
+// Every listed window's application, named as the focused one is, in the order the windows came;
+// `gone` is being unmanaged and left out, as are windows the taskbar leaves out.
 function windowApplications(gone) {
     return global.display.list_all_windows()
         .filter((window) => window !== gone && !window.is_skip_taskbar())
+        .sort((a, b) => a.get_stable_sequence() - b.get_stable_sequence())
         .map((window) => applicationOf(window));
 }
 
