@@ -146,6 +146,8 @@ TEST(WaylandWorkspace, WithoutASourceNothingIsFrontmostAndTheStatusSaysSo) {
     ASSERT_TRUE(workspace.frontmostSourceStatus());
     EXPECT_FALSE(workspace.frontmostSourceStatus()->working);
     EXPECT_TRUE(workspace.frontmostSourceStatus()->detail.contains("global ones"));
+    EXPECT_TRUE(workspace.runningApplicationIDs().empty());
+    EXPECT_EQ(workspace.observeRunningApplications([] {}), 0) << "an observation nothing will tell";
     EVENTUALLY(log.contains("offers no frontmost-application source"));
 }
 

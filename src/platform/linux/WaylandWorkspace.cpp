@@ -99,6 +99,7 @@ std::vector<QString> WaylandWorkspace::runningApplicationIDs() {
 }
 
 int WaylandWorkspace::observeRunningApplications(std::function<void()> observer) {
+    if (!source_) return 0; // nothing will tell
     if (runningObservers_.empty()) lastRunning_ = runningApplicationIDs();
     runningObservers_.emplace(++lastObservation_, std::move(observer));
     return lastObservation_;
