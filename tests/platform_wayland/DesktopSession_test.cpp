@@ -156,14 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "Velmora GNOME Shell extension"}),
     [](const ::testing::TestParamInfo<Desktop>& desktop) { return std::string(desktop.param.name); });
 
-// A second launch from GNOME's dash hands the running program the token as DESKTOP_STARTUP_ID, and the
-// settings window comes forward, as GNOME Shell itself says which window has the keyboard. The token is
-// one the Shell made for a client that asked for it, as a launcher does.
-// Disabled: the token reaches the Shell (it starts the launch's busy cursor), but mutter's focus-stealing
-// prevention keeps the window back ("focus prevented by other activity"): a token asked for without an
-// input event carries the time of the session's last input, older here than the test's own focus call
-// that put the other window in front, and a headless session has no input device to make a newer one.
-TEST(GnomeShellSecondLaunch, DISABLED_TheDashsTokenBringsTheSettingsWindowForward) {
+// A second launch from GNOME's dash hands the running program the Shell's startup id as
+// DESKTOP_STARTUP_ID, and the settings window comes forward, as GNOME Shell itself says which window
+// has the keyboard. The id is made as the dash makes it at a click: by the Shell's launch context, at
+// the time of the user's input, which comes after the other window took the focus (mutter keeps a
+// window back whose launch is older than the latest activity).
+TEST(GnomeShellSecondLaunch, TheDashsStartupIdBringsTheSettingsWindowForward) {
     HeadlessDesktop desktop(HeadlessDesktop::Kind::gnomeShell);
     ASSERT_TRUE(desktop.ok()) << desktop.problem().toStdString();
     VelmoraProcess program;
@@ -192,7 +190,8 @@ TEST(GnomeShellSecondLaunch, DISABLED_TheDashsTokenBringsTheSettingsWindowForwar
         EXPECT_TRUE(again.finished && again.exitCode == 0) << again.output.toStdString();
     };
     launchAgain(QString()); // the settings window opens
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.focus(settings); }, 20000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return desktop.focus(settings) && desktop.focusedAppId() == settings; }, 20000))
         << "the settings window never reached the Shell:\n"
         << program.log().toStdString();
     desktop.startClient(firstApp);
@@ -204,8 +203,11 @@ TEST(GnomeShellSecondLaunch, DISABLED_TheDashsTokenBringsTheSettingsWindowForwar
         20000))
         << "in front: " << desktop.focusedAppId().toStdString();
 
-    launchAgain(desktop.activationToken(QStringLiteral("launcher")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.focusedAppId() == settings; }, 10000))
+    ASSERT_TRUE(desktop.pressKey()); // the user's click on the dash
+    const QString startupId = desktop.launchStartupId(settings);
+    ASSERT_FALSE(startupId.isEmpty());
+    launchAgain(startupId);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.focusedAppId() == settings; }, 20000))
         << "in front: " << desktop.focusedAppId().toStdString() << "\n"
         << program.log().toStdString() << "\nthe Shell said:\n"
         << desktop.compositorLog().toStdString();

@@ -22,7 +22,13 @@ using State = FrontmostWindowSource::State;
 struct FakeExtension {
     QString appId = QStringLiteral("org.gnome.TextEditor");
     std::atomic<bool> wrongTypes{false};
+    std::atomic<bool> listsWindows{true}; // false: an extension from before it listed them
     void serve(FakeDesktopBus& fake) {
+        fake.on(focusInterface + ".Windows", [this](const QDBusMessage& call, const auto&) {
+            if (!listsWindows)
+                return call.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("no such method"));
+            return call.createReply(QVariant(QStringList{appId, QStringLiteral("firefox")}));
+        });
         fake.on(focusInterface + ".Get", [this](const QDBusMessage& call, const auto&) {
             if (wrongTypes) return call.createReply(QVariantList{appId, QStringLiteral("12")});
             return call.createReply(QVariantList{appId, QVariant::fromValue(12u)});
@@ -83,6 +89,48 @@ TEST(GnomeShellFocusSource, FollowsTheExtensionsSignalsAndNoOneElses) {
 
     sendChanged(QStringLiteral("desktop"), QString(), 0); // no window focused
     EVENTUALLY(!source.current());
+}
+
+// The windows' applications come from the extension's own connection alone, in exactly the types it
+// sends; an extension that lists none leaves the front application alone to be shown.
+TEST(GnomeShellFocusSource, FollowsTheExtensionsWindowListAndNoOneElses) {
+    for (const bool lists : {true, false}) {
+        SCOPED_TRACE(lists ? "an extension that lists windows" : "an older extension");
+        FakeDesktopSession session({extension});
+        ASSERT_TRUE(session.ok());
+        FakeExtension shell;
+        shell.listsWindows = lists;
+        shell.serve(*session.fake);
+        GnomeShellFocusSource source(session.app);
+        ASSERT_EQ(source.state(), State::working) << source.problem().toStdString();
+        if (!lists) {
+            EXPECT_FALSE(source.windowAppIds());
+            continue;
+        }
+        EXPECT_EQ(source.windowAppIds(), (std::vector<QString>{"org.gnome.TextEditor", "firefox"}));
+        int changes = 0;
+        source.setWindowsHandler([&] { ++changes; });
+        QDBusConnection forger = session.bus.connect(QStringLiteral("forger"));
+        const auto send = [](const QString& connection, const QVariantList& arguments) {
+            QDBusMessage signal =
+                QDBusMessage::createSignal(QLatin1String(GnomeShellFocusSource::objectPath), focusInterface,
+                                           QStringLiteral("WindowsChanged"));
+            signal.setArguments(arguments);
+            QDBusConnection(connection).send(signal);
+        };
+        send(QStringLiteral("forger"), {QStringList{"evil.app"}});
+        send(QStringLiteral("desktop"), {QStringLiteral("evil.app")});
+        send(QStringLiteral("desktop"), {QStringList{"evil.app"}, 1u});
+        send(QStringLiteral("desktop"), {QStringList{"firefox"}}); // the editor closed
+        EVENTUALLY(source.windowAppIds() == std::vector<QString>{"firefox"});
+        EXPECT_EQ(changes, 1) << "a forged or malformed list was taken";
+        send(QStringLiteral("desktop"), {QStringList{}});
+        EVENTUALLY(source.windowAppIds() == std::vector<QString>{});
+
+        ASSERT_TRUE(QDBusConnection(QStringLiteral("desktop")).unregisterService(extension));
+        EVENTUALLY(source.state() == State::lost);
+        EXPECT_FALSE(source.windowAppIds()) << "a lost source still lists windows";
+    }
 }
 
 TEST(GnomeShellFocusSource, DisablingTheExtensionLosesIt) {

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -13,6 +14,8 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -63,7 +66,8 @@ QDBusMessage callOnBus(const QString& address, const QDBusMessage& message) {
 
 } // namespace
 
-HeadlessDesktop::HeadlessDesktop(Kind kind) : kind_(kind) {
+HeadlessDesktop::HeadlessDesktop(Kind kind)
+    : kind_(kind), inputConnection_(QStringLiteral("remote-input-") + QUuid::createUuid().toString()) {
     if (!runtime_.isValid() || !home_.isValid()) {
         problem_ = QStringLiteral("no temporary folder");
         return;
@@ -104,6 +108,7 @@ HeadlessDesktop::HeadlessDesktop(Kind kind) : kind_(kind) {
 }
 
 HeadlessDesktop::~HeadlessDesktop() {
+    QDBusConnection::disconnectFromBus(inputConnection_); // ends the remote-desktop session
     for (auto& client : clients_)
         end(*client, "a test client");
     clients_.clear();
@@ -327,6 +332,80 @@ QString HeadlessDesktop::activationToken(const QString& appId) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString HeadlessDesktop::launchStartupId(const QString& appId) {
+    if (kind_ != Kind::gnomeShell) return {};
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.gnome.Shell"), QStringLiteral("/app/velmora/TestFocus"),
+        QStringLiteral("app.velmora.TestFocus"), QStringLiteral("StartupId"));
+    ask << appId;
+    const QDBusMessage reply = callOnBus(bus_.address, ask);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        ADD_FAILURE() << "the Shell made no startup id: " << reply.errorMessage().toStdString();
+        return {};
+    }
+    return reply.arguments().value(0).toString();
+}
+
+bool HeadlessDesktop::pressKey() {
+    if (kind_ != Kind::gnomeShell) return false;
+    const QString service = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+    // The Shell ends a session once the connection that made it goes: this one lasts with the desktop.
+    QDBusConnection bus = QDBusConnection::connectToBus(bus_.address, inputConnection_);
+    const auto call = [&](const QString& path, const QString& interface, const QString& method,
+                          const QVariantList& arguments = {}) {
+        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+        message.setArguments(arguments);
+        const QDBusMessage reply = bus.call(message, QDBus::Block, 10000);
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            ADD_FAILURE() << "the Shell's remote desktop refused " << method.toStdString() << ": "
+                          << reply.errorMessage().toStdString();
+        return reply;
+    };
+    if (inputSession_.isEmpty()) {
+        // The Shell takes the name a little after it is ready.
+        if (!QTest::qWaitFor([&] { return nameOnBus(bus_.address, service); }, 20000)) {
+            ADD_FAILURE() << "GNOME Shell offers no remote-desktop input";
+            return false;
+        }
+        const QDBusMessage made =
+            call(QStringLiteral("/org/gnome/Mutter/RemoteDesktop"), service, QStringLiteral("CreateSession"));
+        if (made.type() != QDBusMessage::ReplyMessage || made.signature() != QLatin1String("o")) return false;
+        const QString session = made.arguments().at(0).value<QDBusObjectPath>().path();
+        if (call(session, service + QStringLiteral(".Session"), QStringLiteral("Start")).type() !=
+            QDBusMessage::ReplyMessage)
+            return false;
+        inputSession_ = session;
+    }
+    // The Shell handles the key on its input thread after it answered: the press is taken once it
+    // is the session's latest user activity.
+    const auto lastUserTime = [this]() -> std::optional<uint> {
+        const QDBusMessage reply =
+            callOnBus(bus_.address, QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell"),
+                                                                   QStringLiteral("/app/velmora/TestFocus"),
+                                                                   QStringLiteral("app.velmora.TestFocus"),
+                                                                   QStringLiteral("LastUserTime")));
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String("u"))
+            return std::nullopt;
+        return reply.arguments().at(0).toUInt();
+    };
+    const auto before = lastUserTime();
+    if (!before) {
+        ADD_FAILURE() << "the Shell did not say the time of the latest user activity";
+        return false;
+    }
+    const QString session = service + QStringLiteral(".Session");
+    constexpr uint leftShift = 42; // an evdev key code that types nothing
+    const auto key = [&](bool down) {
+        return call(inputSession_, session, QStringLiteral("NotifyKeyboardKeycode"), {leftShift, down})
+                   .type() == QDBusMessage::ReplyMessage;
+    };
+    if (!key(true)) return false;
+    const bool taken = QTest::qWaitFor([&] { return lastUserTime().value_or(0) > *before; }, 20000);
+    if (!key(false)) return false;
+    if (!taken) ADD_FAILURE() << "the key press never became the session's latest user activity";
+    return taken;
 }
 
 bool HeadlessDesktop::focus(const QString& appId) {

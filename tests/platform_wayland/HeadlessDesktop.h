@@ -48,6 +48,13 @@ public:
     // An xdg-activation token the compositor made for a client that asked for one, as a launcher asks
     // before it starts a program; empty when none came.
     QString activationToken(const QString& appId);
+    // A key pressed and let go on the session's keyboard, as a user's is: through GNOME Shell's own
+    // remote-desktop input, which makes real input events of it in a session with no input device.
+    // Whether the Shell took it (false on the other desktops).
+    bool pressKey();
+    // The startup id GNOME Shell's dash hands a program it launches (DESKTOP_STARTUP_ID): made by the
+    // Shell's launch context at the time of the user's last input; empty on the other desktops.
+    QString launchStartupId(const QString& appId);
     // What the compositor wrote so far.
     QString compositorLog() const;
     // Ends the compositor as a logout does; a compositor that does not end fails the running test.
@@ -80,6 +87,8 @@ private:
     QString problem_;
     int scripts_ = 0;
     std::vector<std::unique_ptr<QProcess>> clients_;
+    QString inputSession_; // the remote-desktop session's object, on the connection named below
+    const QString inputConnection_;
 };
 
 } // namespace velmora::testing

@@ -44,10 +44,11 @@ struct FakeKWin {
 
 // What the loaded script sends: a call from KWin's own connection to the program's object.
 QDBusPendingCall reportFromKWin(const QString& program, const QVariantList& arguments,
-                                const QString& from = QStringLiteral("desktop")) {
-    QDBusMessage call = QDBusMessage::createMethodCall(program, QLatin1String(KWinScriptSource::objectPath),
-                                                       QLatin1String(KWinScriptSource::interfaceName),
-                                                       QStringLiteral("Activated"));
+                                const QString& from = QStringLiteral("desktop"),
+                                const QString& member = QStringLiteral("Activated")) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(program, QLatin1String(KWinScriptSource::objectPath),
+                                       QLatin1String(KWinScriptSource::interfaceName), member);
     call.setArguments(arguments);
     return QDBusConnection(from).asyncCall(call);
 }
@@ -121,6 +122,57 @@ TEST_F(KWinFixture, ReportsFromOthersOrOfOtherTypesChangeNothing) {
     EVENTUALLY(reply.isFinished());
     EXPECT_EQ(source.current(), (FrontmostWindow{"org.kde.dolphin", 0})) << "an unreadable pid is not 0";
     EXPECT_TRUE(log.contains("kwin_frontmost_bad_pid")) << "the unreadable pid was not logged";
+}
+
+// The script's list of windows: taken from KWin alone, whole, one application a line; a list of
+// another type or past all reason leaves the last one standing.
+TEST_F(KWinFixture, TheWindowListIsTakenFromKWinAloneAndOnlyWithinReason) {
+    KWinScriptSource source(session.app);
+    ASSERT_EQ(source.state(), State::working);
+    EXPECT_FALSE(source.windowAppIds()) << "a list before the script sent one";
+    int changes = 0;
+    source.setWindowsHandler([&] { ++changes; });
+    const auto windows = [&](const QVariantList& arguments, const QString& from = QStringLiteral("desktop")) {
+        return reportFromKWin(session.app.baseService(), arguments, from, QStringLiteral("Windows"));
+    };
+    windows({QStringLiteral("org.kde.dolphin\norg.kde.konsole\norg.kde.dolphin")});
+    const std::vector<QString> listed{"org.kde.dolphin", "org.kde.konsole", "org.kde.dolphin"};
+    EVENTUALLY(source.windowAppIds() == listed);
+    QDBusPendingCall same = windows({QStringLiteral("org.kde.dolphin\norg.kde.konsole\norg.kde.dolphin")});
+    EVENTUALLY(same.isFinished());
+    EXPECT_EQ(changes, 1) << "the same list told as a change";
+
+    LogWatch log;
+    QDBusConnection stranger = session.bus.connect(QStringLiteral("stranger"));
+    QStringList tooMany;
+    for (int i = 0; i < 1001; ++i)
+        tooMany << QStringLiteral("app%1").arg(i);
+    struct Case {
+        const char* what;
+        QVariantList arguments;
+        QString from;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"another client lists windows", {"evil.app"}, QStringLiteral("stranger"), "kwin_frontmost_refused"},
+        {"a list as a number", {5}, QStringLiteral("desktop"), "kwin_windows_refused"},
+        {"two values", {"a", "b"}, QStringLiteral("desktop"), "kwin_windows_refused"},
+        {"more windows than any desktop has",
+         {tooMany.join(u'\n')},
+         QStringLiteral("desktop"),
+         "kwin_windows_refused"},
+    };
+    for (const auto& c : cases) {
+        QDBusPendingCall reply = windows(c.arguments, c.from);
+        EVENTUALLY(reply.isFinished());
+        EXPECT_TRUE(reply.isError()) << c.what << ": taken without complaint";
+        EXPECT_EQ(source.windowAppIds(), listed) << c.what;
+        EXPECT_TRUE(log.contains(c.logged)) << c.what << ": not logged";
+    }
+
+    windows({QString()}); // the last window closed
+    EVENTUALLY(source.windowAppIds() == std::vector<QString>{});
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(KWinFixture, ALeftoverScriptIsReplacedAndTheScriptIsUnloadedAtTheEnd) {

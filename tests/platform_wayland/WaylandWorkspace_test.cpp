@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace velmora;
 using namespace velmora::testing;
 
@@ -48,6 +50,7 @@ public:
     State state() const override { return state_; }
     QString problem() const override { return state_ == State::working ? QString() : QStringLiteral("gone"); }
     std::optional<FrontmostWindow> current() const override { return window_; }
+    std::optional<std::vector<QString>> windowAppIds() const override { return windows_; }
 
     void show(std::optional<FrontmostWindow> window) {
         window_ = std::move(window);
@@ -57,8 +60,13 @@ public:
         state_ = state;
         notifyChanged();
     }
-    // A broken source may keep its last window while it says it is lost.
+    void list(std::optional<std::vector<QString>> windows) {
+        windows_ = std::move(windows);
+        notifyWindowsChanged();
+    }
+    // A broken source may keep its last window (and list) while it says it is lost.
     std::optional<FrontmostWindow> window_;
+    std::optional<std::vector<QString>> windows_;
     State state_ = State::working;
 };
 
@@ -90,6 +98,47 @@ TEST(WaylandWorkspace, ReportsApplicationsOnlyWhileTheSourceWorks) {
     EXPECT_TRUE(workspace.frontmostSourceStatus()->detail.contains("scripted source"));
 }
 
+// The Running list: each window's application once, named as the frontmost one is; the front
+// application alone where the source lists no windows; nothing while the source is lost.
+TEST(WaylandWorkspace, TheRunningListNamesEachWindowsApplicationOnceWhileTheSourceWorks) {
+    InstalledApplications installed;
+    auto owned = std::make_unique<ScriptedSource>();
+    ScriptedSource& source = *owned;
+    source.window_ = FrontmostWindow{"org.kde.konsole", 5};
+    WaylandWorkspace workspace(std::move(owned), installed.index());
+    std::vector<std::vector<QString>> seen;
+    const int observation =
+        workspace.observeRunningApplications([&] { seen.push_back(workspace.runningApplicationIDs()); });
+    ASSERT_NE(observation, 0);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<QString> running;
+    };
+    const std::vector<QString> both{"Google-chrome", "org.kde.konsole"};
+    const Step steps[] = {
+        {"no list yet: the front application", [] {}, {"org.kde.konsole"}},
+        {"two windows of one application, an unnamed one",
+         [&] {
+             source.list(std::vector<QString>{"google-chrome", "", "org.kde.konsole", "google-chrome"});
+         },
+         both},
+        {"the same list again", [&] { source.list(source.windows_); }, both},
+        {"the source is lost", [&] { source.setState(State::lost); }, {}},
+        {"it works again", [&] { source.setState(State::working); }, both},
+        {"the last window closed", [&] { source.list(std::vector<QString>{}); }, {}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(workspace.runningApplicationIDs(), step.running) << step.what;
+    }
+    EXPECT_EQ(seen, (std::vector<std::vector<QString>>{both, {}, both, {}}))
+        << "not told exactly once per change";
+    workspace.stopObservingRunningApplications(observation);
+    source.list(std::vector<QString>{"org.kde.konsole"});
+    EXPECT_EQ(seen.size(), 4u) << "told after the observation stopped";
+}
+
 TEST(WaylandWorkspace, WithoutASourceNothingIsFrontmostAndTheStatusSaysSo) {
     LogWatch log;
     WaylandWorkspace workspace(nullptr, DesktopEntryIndex(QStringList{}));
@@ -97,6 +146,8 @@ TEST(WaylandWorkspace, WithoutASourceNothingIsFrontmostAndTheStatusSaysSo) {
     ASSERT_TRUE(workspace.frontmostSourceStatus());
     EXPECT_FALSE(workspace.frontmostSourceStatus()->working);
     EXPECT_TRUE(workspace.frontmostSourceStatus()->detail.contains("global ones"));
+    EXPECT_TRUE(workspace.runningApplicationIDs().empty());
+    EXPECT_EQ(workspace.observeRunningApplications([] {}), 0) << "an observation nothing will tell";
     EVENTUALLY(log.contains("offers no frontmost-application source"));
 }
 

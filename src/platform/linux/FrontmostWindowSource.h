@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QDBusConnection;
 
@@ -45,6 +46,10 @@ public:
     // The title of that window, where the desktop gives it; empty otherwise.
     virtual QString currentTitle() const { return {}; }
 
+    // The application ids of every window the desktop lists, in its order (repeats and empty ids as
+    // they come); nothing where this source tells the focused window alone, or while it is not working.
+    virtual std::optional<std::vector<QString>> windowAppIds() const { return std::nullopt; }
+
     // The same source on `sessionBus` (the session bus connected again after a loss); nothing for a
     // source that is not on the session bus.
     virtual std::unique_ptr<FrontmostWindowSource> madeOn(const QDBusConnection& sessionBus) const {
@@ -54,14 +59,20 @@ public:
 
     // Called after every change of current() or state().
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+    // Called after every change of windowAppIds().
+    void setWindowsHandler(std::function<void()> handler) { windowsChanged_ = std::move(handler); }
 
 protected:
     void notifyChanged() {
         if (changed_) changed_();
     }
+    void notifyWindowsChanged() {
+        if (windowsChanged_) windowsChanged_();
+    }
 
 private:
     std::function<void()> changed_;
+    std::function<void()> windowsChanged_;
 };
 
 } // namespace velmora

@@ -19,11 +19,14 @@ GnomeShellFocusSource::GnomeShellFocusSource(QDBusConnection sessionBus) : bus_(
     }
     bus_.connect(QLatin1String(serviceName), QLatin1String(objectPath), QLatin1String(interfaceName),
                  QStringLiteral("Changed"), this, SLOT(onChanged(QDBusMessage)));
+    bus_.connect(QLatin1String(serviceName), QLatin1String(objectPath), QLatin1String(interfaceName),
+                 QStringLiteral("WindowsChanged"), this, SLOT(onWindowsChanged(QDBusMessage)));
     watcher_ = std::make_unique<QDBusServiceWatcher>(QLatin1String(serviceName), bus_,
                                                      QDBusServiceWatcher::WatchForOwnerChange);
     connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString&, const QString& newOwner) {
                 current_.reset();
+                windows_.reset();
                 if (newOwner.isEmpty())
                     setState(State::lost, tr("the Velmora GNOME Shell extension was disabled or "
                                              "GNOME Shell restarted"));
@@ -48,6 +51,19 @@ std::optional<UserNotificationRequest> GnomeShellFocusSource::enableNotice() con
 std::optional<FrontmostWindow> GnomeShellFocusSource::current() const {
     return state_ == State::working ? current_ : std::nullopt;
 }
+
+std::optional<std::vector<QString>> GnomeShellFocusSource::windowAppIds() const {
+    return state_ == State::working ? windows_ : std::nullopt;
+}
+
+namespace {
+std::optional<std::vector<QString>> readWindows(const QDBusMessage& message, const QString& what) {
+    const auto arguments = checkedDBusArguments(message, "as", what);
+    if (!arguments) return std::nullopt;
+    const QStringList ids = arguments->at(0).toStringList();
+    return std::vector<QString>(ids.begin(), ids.end());
+}
+} // namespace
 
 std::optional<std::optional<FrontmostWindow>> GnomeShellFocusSource::read(const QDBusMessage& message,
                                                                           const QString& what) {
@@ -75,6 +91,14 @@ void GnomeShellFocusSource::attach() {
     }
     current_ = *window;
     extension_ = reply.service();
+    // An extension from before it listed windows does not know the call: the front one alone is shown.
+    QDBusMessage list =
+        QDBusMessage::createMethodCall(QLatin1String(serviceName), QLatin1String(objectPath),
+                                       QLatin1String(interfaceName), QStringLiteral("Windows"));
+    const QDBusMessage listed = bus_.call(list, QDBus::Block, extensionCallTimeoutMs);
+    windows_ = listed.type() == QDBusMessage::ReplyMessage && listed.service() == extension_
+                   ? readWindows(listed, QStringLiteral("GNOME Shell extension's Windows"))
+                   : std::nullopt;
     state_ = State::waiting; // so the change below is announced even when the problem text is the same
     setState(State::working, {});
 }
@@ -87,6 +111,16 @@ void GnomeShellFocusSource::onChanged(const QDBusMessage& message) {
     if (!window || *window == current_) return;
     current_ = *window;
     notifyChanged();
+}
+
+void GnomeShellFocusSource::onWindowsChanged(const QDBusMessage& message) {
+    if (state_ != State::working) return;
+    const QString what = QStringLiteral("GNOME Shell extension's WindowsChanged");
+    if (!checkedDBusSender(message, extension_, what)) return;
+    auto windows = readWindows(message, what);
+    if (!windows || windows == windows_) return;
+    windows_ = std::move(windows);
+    notifyWindowsChanged();
 }
 
 void GnomeShellFocusSource::setState(State state, const QString& problem) {

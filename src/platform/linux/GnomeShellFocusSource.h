@@ -31,12 +31,15 @@ public:
     QString problem() const override { return problem_; }
     std::optional<UserNotificationRequest> enableNotice() const override;
     std::optional<FrontmostWindow> current() const override;
+    // As the extension last listed them; nothing where it lists no windows (an older extension).
+    std::optional<std::vector<QString>> windowAppIds() const override;
     std::unique_ptr<FrontmostWindowSource> madeOn(const QDBusConnection& sessionBus) const override {
         return std::make_unique<GnomeShellFocusSource>(sessionBus);
     }
 
 private slots:
     void onChanged(const QDBusMessage& message);
+    void onWindowsChanged(const QDBusMessage& message);
 
 private:
     void attach();
@@ -50,6 +53,7 @@ private:
     State state_ = State::waiting;
     QString problem_;
     std::optional<FrontmostWindow> current_;
+    std::optional<std::vector<QString>> windows_;
     QString extension_; // the unique name that answered Get: only it announces changes
 };
 

@@ -28,7 +28,8 @@ QDBusMessage callKWinScripting(const QDBusConnection& bus, const QString& method
     return bus.call(message, QDBus::Block, kwinCallTimeoutMs);
 }
 
-KWinScriptSource::KWinScriptSource(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {
+KWinScriptSource::KWinScriptSource(QDBusConnection sessionBus, QString scriptFolder)
+    : bus_(std::move(sessionBus)), scriptFolder_(std::move(scriptFolder)) {
     if (!bus_.isConnected()) {
         setState(State::waiting, tr("no session bus"));
         return;
@@ -42,6 +43,7 @@ KWinScriptSource::KWinScriptSource(QDBusConnection sessionBus) : bus_(std::move(
             [this](const QString&, const QString&, const QString& newOwner) {
                 loaded_ = false;
                 current_.reset();
+                windows_.reset();
                 if (newOwner.isEmpty()) {
                     kwinOwner_.clear();
                     setState(State::lost, tr("KWin left the session bus"));
@@ -61,6 +63,10 @@ KWinScriptSource::~KWinScriptSource() {
 
 std::optional<FrontmostWindow> KWinScriptSource::current() const {
     return state_ == State::working ? current_ : std::nullopt;
+}
+
+std::optional<std::vector<QString>> KWinScriptSource::windowAppIds() const {
+    return state_ == State::working ? windows_ : std::nullopt;
 }
 
 QString KWinScriptSource::scriptText(const QString& service) {
@@ -102,6 +108,22 @@ QString KWinScriptSource::scriptText(const QString& service) {
     if (workspace.windowActivated !== undefined) workspace.windowActivated.connect(activated);
     else workspace.clientActivated.connect(activated);
     report(active());
+    // Every normal window's application, one a line, each time a window comes or goes; the one going
+    // is still listed while it is told.
+    function reportWindows(gone) {
+        var list = workspace.windowList !== undefined ? workspace.windowList() : workspace.clientList();
+        var ids = [];
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i] === gone || !list[i].normalWindow) continue;
+            ids.push(text(list[i].desktopFileName) || text(list[i].resourceClass));
+        }
+        callDBus("@SERVICE@", "@PATH@", "@INTERFACE@", "Windows", ids.join("\n"));
+    }
+    var added = workspace.windowAdded !== undefined ? workspace.windowAdded : workspace.clientAdded;
+    var removed = workspace.windowRemoved !== undefined ? workspace.windowRemoved : workspace.clientRemoved;
+    added.connect(function () { reportWindows(null); });
+    removed.connect(function (window) { reportWindows(window); });
+    reportWindows(null);
 })();
 )JS");
     script.replace(QStringLiteral("@SERVICE@"), service);
@@ -117,11 +139,14 @@ void KWinScriptSource::load() {
         return;
     }
     kwinOwner_ = owner.value();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString folder = scriptFolder_;
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
     scriptFile_ = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/velmora-kwin-XXXXXX.js"));
+    // KWin reads the file as the session's user.
     if (!scriptFile_->open() || scriptFile_->write(scriptText(bus_.baseService()).toUtf8()) < 0 ||
-        !scriptFile_->flush()) {
+        !scriptFile_->flush() ||
+        !scriptFile_->setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther)) {
         setState(State::waiting, tr("the KWin script could not be written"));
         return;
     }
@@ -150,6 +175,7 @@ void KWinScriptSource::load() {
         return;
     }
     current_.reset();
+    windows_.reset();
     setState(State::working, {});
 }
 
@@ -167,15 +193,17 @@ void KWinScriptSource::setState(State state, const QString& problem) {
 }
 
 QString KWinScriptSource::introspect(const QString&) const {
-    return QStringLiteral(
-               "<interface name=\"%1\"><method name=\"Activated\"><arg name=\"appId\" type=\"s\" "
-               "direction=\"in\"/><arg name=\"pid\" type=\"s\" direction=\"in\"/></method></interface>")
+    return QStringLiteral("<interface name=\"%1\"><method name=\"Activated\"><arg name=\"appId\" type=\"s\" "
+                          "direction=\"in\"/><arg name=\"pid\" type=\"s\" direction=\"in\"/></method><method "
+                          "name=\"Windows\"><arg name=\"appIds\" "
+                          "type=\"s\" direction=\"in\"/></method></interface>")
         .arg(QLatin1String(interfaceName));
 }
 
 bool KWinScriptSource::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
+    const bool windows = message.member() == QLatin1String("Windows");
     if (message.type() != QDBusMessage::MethodCallMessage || message.path() != QLatin1String(objectPath) ||
-        message.member() != QLatin1String("Activated"))
+        (message.member() != QLatin1String("Activated") && !windows))
         return false;
     const auto refuse = [&](const QString& why) {
         connection.send(message.createErrorReply(QDBusError::AccessDenied, why));
@@ -186,6 +214,7 @@ bool KWinScriptSource::handleMessage(const QDBusMessage& message, const QDBusCon
         logWarning(QStringLiteral("kwin_frontmost_refused sender=%1 reason=not KWin").arg(message.service()));
         return refuse(QStringLiteral("only KWin reports the active window"));
     }
+    if (windows) return takeWindows(message, connection);
     if (message.signature() != QLatin1String("ss")) {
         logWarning(QStringLiteral("kwin_frontmost_refused sender=%1 reason=types (%2), expected (ss)")
                        .arg(message.service(), message.signature()));
@@ -206,6 +235,30 @@ bool KWinScriptSource::handleMessage(const QDBusMessage& message, const QDBusCon
     if (state_ != State::working || window == current_) return true;
     current_ = window;
     notifyChanged();
+    return true;
+}
+
+bool KWinScriptSource::takeWindows(const QDBusMessage& message, const QDBusConnection& connection) {
+    constexpr int mostWindows = 1000; // far past any desktop's; a longer list is not believed
+    const auto refuse = [&](const QString& why) {
+        logWarning(QStringLiteral("kwin_windows_refused reason=%1").arg(why));
+        connection.send(message.createErrorReply(QDBusError::InvalidArgs, why));
+        return true;
+    };
+    if (message.signature() != QLatin1String("s"))
+        return refuse(QStringLiteral("types (%1), expected (s)").arg(message.signature()));
+    const QString text = message.arguments().at(0).toString();
+    std::vector<QString> ids;
+    if (!text.isEmpty())
+        for (const QString& id : text.split(QLatin1Char('\n'))) {
+            if (static_cast<int>(ids.size()) == mostWindows)
+                return refuse(QStringLiteral("more than %1 windows").arg(mostWindows));
+            ids.push_back(id);
+        }
+    if (message.isReplyRequired()) connection.send(message.createReply());
+    if (state_ != State::working || ids == windows_) return true;
+    windows_ = std::move(ids);
+    notifyWindowsChanged();
     return true;
 }
 

@@ -27,15 +27,18 @@ public:
     static constexpr const char* interfaceName = "app.velmora.KWinFrontmost";
     static constexpr const char* pluginName = "velmora-frontmost";
 
-    explicit KWinScriptSource(QDBusConnection sessionBus);
+    // `scriptFolder`: where the script is written for KWin to read; the runtime folder when empty.
+    explicit KWinScriptSource(QDBusConnection sessionBus, QString scriptFolder = {});
     ~KWinScriptSource() override;
 
     QString name() const override { return tr("KWin script"); }
     State state() const override { return state_; }
     QString problem() const override { return problem_; }
     std::optional<FrontmostWindow> current() const override;
+    // As the script last listed them; nothing until it has.
+    std::optional<std::vector<QString>> windowAppIds() const override;
     std::unique_ptr<FrontmostWindowSource> madeOn(const QDBusConnection& sessionBus) const override {
-        return std::make_unique<KWinScriptSource>(sessionBus);
+        return std::make_unique<KWinScriptSource>(sessionBus, scriptFolder_);
     }
 
     // The script's text, calling `service` (this program's connection) back.
@@ -50,8 +53,10 @@ public:
 private:
     void load();
     void setState(State state, const QString& problem);
+    bool takeWindows(const QDBusMessage& message, const QDBusConnection& connection);
 
     QDBusConnection bus_;
+    QString scriptFolder_;
     std::unique_ptr<QTemporaryFile> scriptFile_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
     QString kwinOwner_;
@@ -59,6 +64,7 @@ private:
     State state_ = State::waiting;
     QString problem_;
     std::optional<FrontmostWindow> current_;
+    std::optional<std::vector<QString>> windows_;
 };
 
 } // namespace velmora

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -33,15 +35,21 @@ WaylandWorkspace::WaylandWorkspace(std::unique_ptr<FrontmostWindowSource> source
 }
 
 WaylandWorkspace::~WaylandWorkspace() {
-    if (source_) source_->setChangeHandler({});
+    if (!source_) return;
+    source_->setChangeHandler({});
+    source_->setWindowsHandler({});
 }
 
 void WaylandWorkspace::follow(std::unique_ptr<FrontmostWindowSource> source) {
-    if (source_) source_->setChangeHandler({});
+    if (source_) {
+        source_->setChangeHandler({});
+        source_->setWindowsHandler({});
+    }
     source_ = std::move(source);
     if (!source_) return;
     lastState_ = source_->state();
     source_->setChangeHandler([this] { sourceChanged(); });
+    source_->setWindowsHandler([this] { runningMayHaveChanged(); });
 }
 
 void WaylandWorkspace::useSessionBus(const QDBusConnection& sessionBus) {
@@ -78,6 +86,41 @@ void WaylandWorkspace::observeFrontmostChanges(std::function<void(const std::opt
     observer_ = std::move(observer);
 }
 
+std::vector<QString> WaylandWorkspace::runningApplicationIDs() {
+    if (!source_ || source_->state() != FrontmostWindowSource::State::working) return {};
+    const auto windows = source_->windowAppIds();
+    if (!windows) return Workspace::runningApplicationIDs();
+    std::vector<QString> running;
+    for (const QString& appId : *windows) {
+        const auto id = identity_.of(appId);
+        if (id && std::find(running.begin(), running.end(), *id) == running.end()) running.push_back(*id);
+    }
+    return running;
+}
+
+int WaylandWorkspace::observeRunningApplications(std::function<void()> observer) {
+    if (!source_) return 0; // nothing will tell
+    if (runningObservers_.empty()) lastRunning_ = runningApplicationIDs();
+    runningObservers_.emplace(++lastObservation_, std::move(observer));
+    return lastObservation_;
+}
+
+void WaylandWorkspace::stopObservingRunningApplications(int observation) {
+    runningObservers_.erase(observation);
+}
+
+// Told once per change of the list, whichever of the source's notices brought it.
+void WaylandWorkspace::runningMayHaveChanged() {
+    if (runningObservers_.empty()) return;
+    std::vector<QString> now = runningApplicationIDs();
+    if (now == lastRunning_) return;
+    lastRunning_ = std::move(now);
+    // An observer may stop its own observation while it is told.
+    const auto observers = runningObservers_;
+    for (const auto& [observation, observer] : observers)
+        if (runningObservers_.count(observation)) observer();
+}
+
 void WaylandWorkspace::stateLine() const {
     if (!source_) {
         logWarning(QStringLiteral("This Wayland desktop offers no frontmost-application source to Velmora: "
@@ -112,6 +155,7 @@ void WaylandWorkspace::sourceChanged() {
         lastState_ = state;
         stateLine();
     }
+    runningMayHaveChanged(); // a lost source, or the frontmost one where it lists no windows
     const auto frontmost = frontmostBundleID();
     if (frontmost == lastReported_) return; // another window of the same application
     lastReported_ = frontmost;

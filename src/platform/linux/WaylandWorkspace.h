@@ -7,6 +7,7 @@
 
 #include <QDBusConnection>
 
+#include <map>
 #include <memory>
 
 namespace velmora {
@@ -25,6 +26,10 @@ public:
     std::int64_t frontmostProcessID() override;
     QString frontmostWindowTitle() override;
     void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) override;
+    // Every window's application where the source lists the windows; else the frontmost one alone.
+    std::vector<QString> runningApplicationIDs() override;
+    int observeRunningApplications(std::function<void()> observer) override;
+    void stopObservingRunningApplications(int observation) override;
     std::optional<QString> applicationPath(const QString& bundleID) override {
         return opener_.applicationPath(bundleID);
     }
@@ -42,6 +47,7 @@ public:
 
 private:
     void sourceChanged();
+    void runningMayHaveChanged();
     void follow(std::unique_ptr<FrontmostWindowSource> source);
     void stateLine() const;
 
@@ -50,6 +56,9 @@ private:
     LinuxWorkspace opener_;
     std::function<void(const std::optional<QString>&)> observer_;
     std::optional<QString> lastReported_;
+    std::map<int, std::function<void()>> runningObservers_;
+    int lastObservation_ = 0;
+    std::vector<QString> lastRunning_;
     FrontmostWindowSource::State lastState_ = FrontmostWindowSource::State::waiting;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // for what runs once the program does
     mutable bool noticePosted_ = false;                          // the enable notice is posted once a run

@@ -152,6 +152,7 @@ bool WlrForeignToplevelSource::start(const QByteArray& displayName) {
     // The toplevels, then their first states.
     if (wl_display_roundtrip(display_) < 0 || wl_display_roundtrip(display_) < 0) return false;
     reported_ = current();
+    reportedWindows_ = windowAppIds();
     return true;
 }
 
@@ -197,6 +198,15 @@ QString WlrForeignToplevelSource::currentTitle() const {
     return newest ? newest->title : QString();
 }
 
+std::optional<std::vector<QString>> WlrForeignToplevelSource::windowAppIds() const {
+    if (lost_) return std::nullopt;
+    std::vector<QString> ids;
+    ids.reserve(toplevels_.size());
+    for (const auto& toplevel : toplevels_)
+        ids.push_back(toplevel.appId);
+    return ids;
+}
+
 void WlrForeignToplevelSource::readEvents() {
     if (lost_) return;
     while (wl_display_prepare_read(display_) != 0)
@@ -219,8 +229,13 @@ void WlrForeignToplevelSource::readEvents() {
 
 void WlrForeignToplevelSource::dispatched() {
     if (lost_) return;
+    // Several events, one change of each.
+    if (auto windows = windowAppIds(); windows != reportedWindows_) {
+        reportedWindows_ = std::move(windows);
+        notifyWindowsChanged();
+    }
     const auto now = current();
-    if (now == reported_) return; // several events, one change
+    if (now == reported_) return;
     reported_ = now;
     notifyChanged();
 }
@@ -230,6 +245,7 @@ void WlrForeignToplevelSource::lose(const QString& why) {
     lost_ = true;
     problem_ = why;
     reported_.reset();
+    reportedWindows_.reset();
     if (notifier_) notifier_->setEnabled(false);
     notifyChanged();
 }

@@ -34,6 +34,8 @@ public:
     QString problem() const override { return problem_; }
     std::optional<FrontmostWindow> current() const override;
     QString currentTitle() const override;
+    // Every toplevel the list holds, in the order the compositor announced them.
+    std::optional<std::vector<QString>> windowAppIds() const override;
 
     struct Toplevel {
         WlrForeignToplevelSource* owner = nullptr;
@@ -67,6 +69,7 @@ private:
     std::list<Toplevel> toplevels_;
     std::uint64_t commits_ = 0;
     std::optional<FrontmostWindow> reported_;
+    std::optional<std::vector<QString>> reportedWindows_;
     std::unique_ptr<QSocketNotifier> notifier_;
     bool lost_ = false;
     QString problem_;

@@ -1,6 +1,6 @@
 // Tests only: gives the window of an application id the focus when asked over the session bus, as a
 // user's click would (GNOME Shell does not give a new window the focus by itself), and says which
-// application's window has it.
+// application's window has it; and makes the startup id the dash hands a program it launches.
 'use strict';
 
 const {Gio} = imports.gi;
@@ -16,6 +16,13 @@ const INTERFACE_XML = `
     </method>
     <method name="Focused">
       <arg name="appId" type="s" direction="out"/>
+    </method>
+    <method name="LastUserTime">
+      <arg name="time" type="u" direction="out"/>
+    </method>
+    <method name="StartupId">
+      <arg name="appId" type="s" direction="in"/>
+      <arg name="startupId" type="s" direction="out"/>
     </method>
   </interface>
 </node>`;
@@ -33,6 +40,14 @@ class TestFocusExtension {
                 if (window)
                     Main.activateWindow(window);
                 return window !== null;
+            },
+            LastUserTime: () => global.display.get_last_user_time(),
+            // As the dash launches at a click: the Shell's launch context, timed by the user's input.
+            StartupId: appId => {
+                const context = global.create_app_launch_context(global.display.get_last_user_time(), -1);
+                const info = Gio.AppInfo.create_from_commandline(
+                    'true', appId, Gio.AppInfoCreateFlags.SUPPORTS_STARTUP_NOTIFICATION);
+                return context.get_startup_notify_id(info, []) || '';
             },
             Focused: () => {
                 const window = global.display.focus_window;
