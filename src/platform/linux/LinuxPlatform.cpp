@@ -64,7 +64,9 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     // next one comes.
     const auto x11 = X11SharedDisplay::acquire();
     auto platform = std::make_unique<Platform>();
-    platform->unifiedLog = std::make_unique<StderrUnifiedLog>();
+    auto log = std::make_unique<StderrUnifiedLog>();
+    log->routeQtMessages();
+    platform->unifiedLog = std::move(log);
     platform->keyEventPoster = std::make_unique<UnsupportedKeyEventPoster>();
     platform->mediaKeyPoster = std::make_unique<UnsupportedMediaKeyPoster>();
     const auto pulse = std::make_shared<LibPulseServer>();
