@@ -53,8 +53,9 @@ protected:
         ASSERT_EQ(::mkfifo(pipePath.constData(), 0600), 0);
         logPipe = ::open(pipePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         ASSERT_GE(logPipe, 0);
-        program.setLauncher(
-            {"sh", "-c", QStringLiteral("exec \"${VELMORA_SOAK_PROGRAM:-$0}\" \"$@\" >'%1' 2>&1").arg(QFile::decodeName(pipePath))});
+        program.setLauncher({"sh", "-c",
+                             QStringLiteral("exec \"${VELMORA_SOAK_PROGRAM:-$0}\" \"$@\" >'%1' 2>&1")
+                                 .arg(QFile::decodeName(pipePath))});
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(waitUntil([&] { return readLog().contains("Loaded 1 mappings for device: "); }, 20s))
             << "the program did not load its mapping: " << log.toStdString();

@@ -64,9 +64,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     // next one comes.
     const auto x11 = X11SharedDisplay::acquire();
     auto platform = std::make_unique<Platform>();
-    auto log = std::make_unique<StderrUnifiedLog>();
-    log->routeQtMessages();
-    platform->unifiedLog = std::move(log);
+    platform->unifiedLog = std::make_unique<StderrUnifiedLog>();
     platform->keyEventPoster = std::make_unique<UnsupportedKeyEventPoster>();
     platform->mediaKeyPoster = std::make_unique<UnsupportedMediaKeyPoster>();
     const auto pulse = std::make_shared<LibPulseServer>();

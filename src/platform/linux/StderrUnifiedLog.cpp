@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -50,7 +51,8 @@ void runWriter(const std::shared_ptr<StderrUnifiedLog::Shared>& shared) {
         if (shared->lines.empty() && !shared->dropped) break; // ending, nothing left
         std::deque<QByteArray> batch;
         batch.swap(shared->lines);
-        shared->queuedBytes = 0;
+        // Counted until written: a batch held up by the reader is still memory.
+        const std::size_t batchBytes = shared->queuedBytes;
         const std::size_t dropped = std::exchange(shared->dropped, 0);
         const QByteArray prefix = shared->droppedPrefix;
         shared->writing = true;
@@ -61,6 +63,7 @@ void runWriter(const std::shared_ptr<StderrUnifiedLog::Shared>& shared) {
             writeWhole(shared->fd, prefix + "[log] " + QByteArray::number(qulonglong(dropped)) +
                                        " log lines were dropped: the log's reader did not take them\n");
         lock.lock();
+        shared->queuedBytes -= batchBytes;
         shared->writing = false;
         shared->progress.notify_all();
     }
@@ -70,13 +73,16 @@ void runWriter(const std::shared_ptr<StderrUnifiedLog::Shared>& shared) {
 
 // A line that does not fit in the queue is counted as dropped.
 void enqueue(StderrUnifiedLog::Shared& shared, QByteArray line, const QByteArray& droppedPrefix) {
+    // What a queued line costs beyond its text: its array's header and the queue's slot.
+    constexpr std::size_t lineOverhead = 64;
+    const std::size_t cost = std::size_t(line.size()) + lineOverhead;
     std::lock_guard lock(shared.mutex);
-    if (shared.queuedBytes + std::size_t(line.size()) > shared.capacity) {
+    if (shared.queuedBytes + cost > shared.capacity) {
         ++shared.dropped;
         shared.droppedPrefix = droppedPrefix;
         return;
     }
-    shared.queuedBytes += std::size_t(line.size());
+    shared.queuedBytes += cost;
     shared.lines.push_back(std::move(line));
     shared.wake.notify_one();
 }
@@ -88,45 +94,48 @@ bool waitUntilWritten(StderrUnifiedLog::Shared& shared, std::chrono::millisecond
     });
 }
 
-// Where Qt's own messages go once routed; never destroyed, as messages may come during the process's end.
-std::shared_ptr<StderrUnifiedLog::Shared>* qtMessageLog = nullptr;
-std::mutex qtMessageMutex;
+std::shared_ptr<StderrUnifiedLog::Shared> startWriter(int fd, std::size_t capacity) {
+    auto shared = std::make_shared<StderrUnifiedLog::Shared>();
+    shared->fd = fd;
+    shared->capacity = capacity;
+    // Detached: a writer stuck on a reader that never reads must not hold up the program's end.
+    std::thread([shared] { runWriter(shared); }).detach();
+    return shared;
+}
+
+// The process's stderr, shared by the program's log and Qt's messages; never destroyed, as messages may
+// come during the process's end.
+const std::shared_ptr<StderrUnifiedLog::Shared>& processStderr() {
+    static const auto* shared =
+        new std::shared_ptr<StderrUnifiedLog::Shared>(startWriter(2, StderrUnifiedLog::defaultQueueBytes));
+    return *shared;
+}
 
 void routeQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const QByteArray line = qFormatLogMessage(type, context, message).toLocal8Bit() + '\n';
-    std::shared_ptr<StderrUnifiedLog::Shared> shared;
-    {
-        std::lock_guard lock(qtMessageMutex);
-        if (qtMessageLog) shared = *qtMessageLog;
-    }
-    bool ended = !shared;
-    if (shared) {
-        std::lock_guard lock(shared->mutex);
-        ended = shared->ending;
-    }
-    if (ended || type == QtFatalMsg) {
-        // Nothing writes the queue any more, or the process ends after this: written here, after what
-        // was queued before it.
-        if (shared) waitUntilWritten(*shared, StderrUnifiedLog::endBound);
-        writeWhole(2, line);
+    StderrUnifiedLog::Shared& shared = *processStderr();
+    if (type == QtFatalMsg) {
+        // The process ends after this: written here, after what was queued before it.
+        waitUntilWritten(shared, StderrUnifiedLog::endBound);
+        writeWhole(shared.fd, line);
         return;
     }
-    enqueue(*shared, line, QByteArrayLiteral("<3>qt"));
+    enqueue(shared, line, QByteArrayLiteral("<3>qt"));
 }
 
 } // namespace
 
+StderrUnifiedLog::StderrUnifiedLog()
+    : debugEnabled_(qEnvironmentVariableIntValue("VELMORA_DEBUG_LOG") == 1), shared_(processStderr()),
+      ownsWriter_(false) {}
+
 StderrUnifiedLog::StderrUnifiedLog(int fd, std::size_t queueBytes)
     : debugEnabled_(qEnvironmentVariableIntValue("VELMORA_DEBUG_LOG") == 1),
-      shared_(std::make_shared<Shared>()) {
-    shared_->fd = fd;
-    shared_->capacity = queueBytes;
-    // Detached: a writer stuck on a reader that never reads must not hold up the program's end.
-    std::thread([shared = shared_] { runWriter(shared); }).detach();
-}
+      shared_(startWriter(fd, queueBytes)), ownsWriter_(true) {}
 
 StderrUnifiedLog::~StderrUnifiedLog() {
     flush(endBound);
+    if (!ownsWriter_) return; // Qt's messages still go through it
     std::lock_guard lock(shared_->mutex);
     shared_->ending = true;
     shared_->wake.notify_all();
@@ -152,11 +161,6 @@ bool StderrUnifiedLog::flush(std::chrono::milliseconds bound) {
 }
 
 void StderrUnifiedLog::routeQtMessages() {
-    {
-        std::lock_guard lock(qtMessageMutex);
-        if (!qtMessageLog) qtMessageLog = new std::shared_ptr<Shared>;
-        *qtMessageLog = shared_;
-    }
     qInstallMessageHandler(routeQtMessage);
 }
 

@@ -18,7 +18,10 @@ class StderrUnifiedLog final : public UnifiedLog {
 public:
     static constexpr std::size_t defaultQueueBytes = 256 * 1024;
 
-    explicit StderrUnifiedLog(int fd = 2, std::size_t queueBytes = defaultQueueBytes);
+    // On the process's stderr.
+    StderrUnifiedLog();
+    // On a writer of its own for `fd`; `queueBytes`: the memory the lines waiting to be written may take.
+    explicit StderrUnifiedLog(int fd, std::size_t queueBytes = defaultQueueBytes);
     // Waits at most the bound for what is queued to be written.
     ~StderrUnifiedLog() override;
     StderrUnifiedLog(const StderrUnifiedLog&) = delete;
@@ -30,8 +33,9 @@ public:
     // Waits until every line queued so far was written (or dropped); whether that came within the bound.
     bool flush(std::chrono::milliseconds bound);
     // Qt's own messages (which its default handler writes to stderr from the thread that says them) go
-    // through this log's queue too.
-    void routeQtMessages();
+    // through the queue of the process's stderr too. Before any other message handler is installed: one
+    // installed later hands the messages on to it.
+    static void routeQtMessages();
 
     static constexpr std::chrono::milliseconds endBound{2000};
 
@@ -40,6 +44,7 @@ public:
 private:
     bool debugEnabled_;
     std::shared_ptr<Shared> shared_;
+    bool ownsWriter_;
 };
 
 } // namespace velmora
