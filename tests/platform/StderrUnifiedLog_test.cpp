@@ -122,5 +122,6 @@ TEST_F(UnreadPipe, TheEndWaitsForTheQueueOnlyAsLongAsItsBound) {
     const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_LT(took, StderrUnifiedLog::endBound + 2s);
     EXPECT_GE(took, StderrUnifiedLog::endBound - 100ms);
-    readAll(); // the detached writer finishes its line and ends
+    // The writer left behind writes its line once the reader takes the filler, then ends.
+    EXPECT_TRUE(readUntil("last").endsWith("<6>s[c] last\n"));
 }

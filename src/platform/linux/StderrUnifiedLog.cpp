@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -162,6 +163,8 @@ bool StderrUnifiedLog::flush(std::chrono::milliseconds bound) {
 
 void StderrUnifiedLog::routeQtMessages() {
     qInstallMessageHandler(routeQtMessage);
+    // What is said as the process ends (after the platform's log went) is written too, within the bound.
+    std::atexit([] { waitUntilWritten(*processStderr(), endBound); });
 }
 
 } // namespace velmora
