@@ -14,6 +14,7 @@
 #include "keyboard/KeyboardSpecialKeyCenter.h"
 #include "platform/Permissions.h"
 #include "platform/Platform.h"
+#include "platform/linux/SessionBusKeeper.h"
 #include "ui/diagnostics/DiagnosticsCenterView.h"
 #include "ui/feedback/ActionFeedbackPanel.h"
 #include "ui/onboarding/OnboardingWindow.h"
@@ -44,7 +45,7 @@ void firstRunRevealArchive(const QString& path) {
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     message << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
-    if (QDBusConnection::sessionBus().send(message)) return;
+    if (SessionBusKeeper::shared().bus().send(message)) return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 

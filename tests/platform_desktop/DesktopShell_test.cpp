@@ -1,6 +1,7 @@
 #include "platform/linux/DesktopSessionLock.h"
 #include "platform/linux/DesktopShellBus.h"
 #include "platform/linux/LinuxDesktopCommands.h"
+#include "platform/linux/WaylandSpaceSwitcher.h"
 
 #include "platform_desktop/FakeDesktopBus.h"
 
@@ -227,3 +228,36 @@ TEST(LinuxDesktopCommands, ReachTheDesktopThroughTheSessionBusThatCameBack) {
     EXPECT_EQ(commands.unavailableReason(DesktopCommand::screenshot), std::nullopt);
 }
 } // namespace
+
+// KWin's desktop switching made on a session bus that was then killed: switching fails (and says so)
+// until the switcher is given the connection to the bus started again, then goes there.
+TEST(KWinSpaceSwitcher, SwitchesThroughTheSessionBusStartedAgain) {
+    const auto serveKWin = [](FakeDesktopSession& session) {
+        session.fake->on("org.kde.kglobalaccel.Component.shortcutNames",
+                         [](const QDBusMessage& call, const auto&) {
+                             return shellReplyNames(
+                                 call, {"Switch One Desktop to the Left", "Switch One Desktop to the Right"});
+                         });
+        session.fake->on("org.kde.kglobalaccel.Component.invokeShortcut",
+                         [](const QDBusMessage& call, const auto&) { return call.createReply(); });
+    };
+    auto first = std::make_unique<FakeDesktopSession>(QStringList{shellKGlobalAccel});
+    if (!first->ok()) FAIL() << "needs dbus-daemon";
+    serveKWin(*first);
+    KWinSpaceSwitcher switcher(first->app);
+    ASSERT_TRUE(switcher.resolveDockSwipeFunctions());
+    ASSERT_TRUE(switcher.switchWorkspace(1));
+    first.reset(); // the bus is gone, with its daemon
+
+    EXPECT_FALSE(switcher.switchWorkspace(-1)) << "a switch on the lost bus counted as done";
+
+    FakeDesktopSession again({shellKGlobalAccel});
+    if (!again.ok()) FAIL() << "needs dbus-daemon";
+    serveKWin(again);
+    switcher.useBus(again.app);
+    EXPECT_TRUE(switcher.resolveDockSwipeFunctions());
+    EXPECT_TRUE(switcher.switchWorkspace(-1));
+    const auto invoked = again.fake->calls("invokeShortcut");
+    ASSERT_EQ(invoked.size(), 1u);
+    EXPECT_EQ(invoked[0].arguments.value(0).toString(), "Switch One Desktop to the Left");
+}

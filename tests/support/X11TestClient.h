@@ -57,6 +57,8 @@ public:
     const std::vector<XEvent>& received() const { return received_; }
     // Reads what has arrived within the bound without waiting for anything in particular.
     void drain(std::chrono::milliseconds bound = std::chrono::milliseconds(200));
+    // Forgets what was received so far (a long run's window would keep every event).
+    void clearReceived() { received_.clear(); }
 
     // The keysym at level 0 of a keycode, read from the server (not from a cache).
     KeySym keysymOf(unsigned keycode);

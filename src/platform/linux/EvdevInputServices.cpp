@@ -136,7 +136,16 @@ InputBackendKind installEvdevInputServices(Platform& platform) {
             platform.hotKeyRegistrar = std::move(registrar);
         } else
             platform.hotKeyRegistrar = std::make_unique<UnsupportedHotKeyRegistrar>();
-        platform.gestureEvents = makeWaylandSpaceSwitcher(QDBusConnection::sessionBus());
+        auto spaces = makeWaylandSpaceSwitcher(SessionBusKeeper::shared().bus());
+        if (auto* kwin = dynamic_cast<KWinSpaceSwitcher*>(spaces.get()))
+            // The platform lasts as long as the program.
+            QObject::connect(&SessionBusKeeper::shared(), &SessionBusKeeper::returned,
+                             &SessionBusKeeper::shared(), [kwin] {
+                                 logInfo(QStringLiteral("Spaces: KWin's desktop switching is reached on the "
+                                                        "session bus that came back"));
+                                 kwin->useBus(SessionBusKeeper::shared().bus());
+                             });
+        platform.gestureEvents = std::move(spaces);
         auto workspace = std::make_unique<WaylandWorkspace>(
             chooseWaylandFrontmostSource(SessionBusKeeper::shared().bus()), DesktopEntryIndex());
         // The platform lasts as long as the program.

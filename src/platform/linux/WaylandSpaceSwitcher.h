@@ -55,6 +55,8 @@ public:
     explicit KWinSpaceSwitcher(QDBusConnection bus) : bus_(std::move(bus)) {}
     bool resolveDockSwipeFunctions() override;
     bool switchWorkspace(int delta) override;
+    // Reaches kglobalaccel on `bus` from now on (the session bus connected again after a loss).
+    void useBus(QDBusConnection bus) { bus_ = std::move(bus); }
 
 private:
     QDBusConnection bus_;
