@@ -1,7 +1,3 @@
-#include "support/VelmoraProcess.h"
-
-#include "core/PersistenceController.h"
-
 #include <QFile>
 #include <QJsonObject>
 #include <QThread>
@@ -10,8 +6,7 @@
 #include <iostream>
 #include <memory>
 
-#include "E2eSupport.h"
-#include "support/X11DeviceProperties.h"
+#include "MappedMouseOnX11.h"
 
 #include <X11/extensions/XTest.h>
 
@@ -30,25 +25,10 @@ namespace {
 // connection, as xdotool makes them. The program's output goes to a pipe that nobody reads once the
 // program has started, as a launcher that never reads its pipe or a paused terminal leaves it: its log
 // line of each keystroke fills the pipe within about a thousand clicks.
-class ManyMappedClicks : public ::testing::Test {
+class ManyMappedClicks : public MappedMouseOnX11 {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
-        ASSERT_TRUE(program.ok());
-        client = std::make_unique<X11TestClient>();
-        ASSERT_TRUE(client->ok());
-        client->focus();
-        XWarpPointer(client->display(), None, client->window(), 0, 0, 0, 0, 50, 50);
-        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
-        ActionMapping row = shortcutMapping("mouse", clickTrigger(2));
-        row.deviceID = QStringLiteral("4660:22136:");
-        {
-            PersistenceController persistence(program.storePath());
-            ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-            persistence.viewContext().insert(row);
-            persistence.viewContext().save();
-        }
-        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
+        ASSERT_NO_FATAL_FAILURE(storeMapping(clickTrigger(2)));
         const QByteArray pipePath = QFile::encodeName(program.folder() + QStringLiteral("/log-pipe"));
         ASSERT_EQ(::mkfifo(pipePath.constData(), 0600), 0);
         logPipe = ::open(pipePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -107,11 +87,8 @@ protected:
         return keys;
     }
 
-    PrivateXServer xvfb;
-    VelmoraProcess program;
     int logPipe = -1;
     QByteArray log;
-    std::unique_ptr<X11TestClient> client;
     std::size_t counted = 0;
     unsigned cKeycode = 0;
     int keys = 0;
