@@ -1,24 +1,37 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <optional>
 
 namespace velmora {
 
-// Whether some part of the program needs the raw transitions of every mouse button, not only of the
-// buttons the button taps intercept or hold: the Mouse page identifying a button, diagnostics, a mouse
-// watched for its first sign of life. Without any such need a tap's thread carries no transition of
-// another button to the main thread, so a click of a button nothing maps wakes no thread but the tap's.
-// Any thread.
+// Whether some part of the program needs the raw transitions of mouse buttons beyond the ones the
+// button taps intercept or hold: every button (the Mouse page identifying a button, diagnostics, a mouse
+// watched for its first sign of life), or only left and right (the selection triggers, which look at
+// nothing else). Without such a need a tap's thread carries no transition of another button to the main
+// thread, so a click of a button nothing maps wakes no thread but the tap's. Any thread.
 class RawButtonDemand {
 public:
+    // Which buttons a need covers; `leftAndRight` is within `everyButton`.
+    enum class Reach { leftAndRight, everyButton };
+
     static RawButtonDemand& shared();
 
-    // One need of every button; the demand lasts while any is held.
+    // The reach that covers one button (monitor numbering; nothing for a button without a number).
+    static Reach reachFor(std::optional<std::int16_t> monitorButton) {
+        return monitorButton && (*monitorButton == 0 || *monitorButton == 1) ? Reach::leftAndRight
+                                                                             : Reach::everyButton;
+    }
+
+    // One need; the demand lasts while any is held.
     class Hold {
     public:
         Hold() = default;
         ~Hold() { release(); }
-        Hold(Hold&& other) noexcept : demand_(other.demand_) { other.demand_ = nullptr; }
+        Hold(Hold&& other) noexcept : demand_(other.demand_), reach_(other.reach_) {
+            other.demand_ = nullptr;
+        }
         Hold& operator=(Hold&& other) noexcept;
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
@@ -27,15 +40,21 @@ public:
 
     private:
         friend class RawButtonDemand;
-        explicit Hold(RawButtonDemand& demand) : demand_(&demand) {}
+        Hold(RawButtonDemand& demand, Reach reach) : demand_(&demand), reach_(reach) {}
         RawButtonDemand* demand_ = nullptr;
+        Reach reach_ = Reach::everyButton;
     };
-    [[nodiscard]] Hold hold();
+    [[nodiscard]] Hold hold(Reach reach = Reach::everyButton);
 
-    bool wantsEveryButton() const { return holds_.load(std::memory_order_acquire) > 0; }
+    bool wantsEveryButton() const { return holds(Reach::everyButton) > 0; }
+    // Whether a button that needs `reach` (see reachFor) is wanted.
+    bool wants(Reach reach) const {
+        return wantsEveryButton() || (reach == Reach::leftAndRight && holds(Reach::leftAndRight) > 0);
+    }
 
 private:
-    std::atomic<int> holds_{0};
+    int holds(Reach reach) const { return holds_[int(reach)].load(std::memory_order_acquire); }
+    std::atomic<int> holds_[2]{0, 0};
 };
 
 } // namespace velmora

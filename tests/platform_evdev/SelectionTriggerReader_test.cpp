@@ -159,6 +159,8 @@ TEST_F(EvdevSelectionTriggers, ADragAClickAndARightClickTriggerAMiddleClickDoesN
     int triggers = 0;
     const auto token = monitor.addMonitor([&] { ++triggers; });
     ASSERT_NE(token, 0u);
+    EXPECT_TRUE(RawButtonDemand::shared().wants(RawButtonDemand::Reach::leftAndRight));
+    EXPECT_FALSE(RawButtonDemand::shared().wantsEveryButton()) << "no other button is looked at";
     start();
 
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_LEFT, 1)});
@@ -177,6 +179,7 @@ TEST_F(EvdevSelectionTriggers, ADragAClickAndARightClickTriggerAMiddleClickDoesN
     EXPECT_EQ(int(log.matching(QStringLiteral("a Shift-click is seen as a plain click")).size()), 1);
 
     monitor.removeMonitor(token);
+    EXPECT_FALSE(RawButtonDemand::shared().wants(RawButtonDemand::Reach::leftAndRight));
     const RawButtonDemand::Hold relayed = RawButtonDemand::shared().hold(); // the click and the marker too
     click(BTN_LEFT);
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_SIDE, 1)}); // a marker: once it came, the click had too

@@ -379,6 +379,7 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     const auto button = monitorButtonForEvdev(event.code);
     if (!button || event.value == 2) return true;
     const bool down = event.value == 1;
+    const RawButtonDemand::Reach reach = RawButtonDemand::reachFor(button);
     const double at = kernelTime(mouse, event);
     // A button the main thread is not asked about reaches the relay a moment later (see holdForRelay).
     EvdevRawButton raw{mouse.node.devnode, *button, down, at, pointer_->x, pointer_->y, std::nullopt};
@@ -395,10 +396,10 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         const auto it = mouse.held.find(event.code);
         const std::pair key{mouse.node.devnode, *button};
         if (it == mouse.held.end()) {
-            if (relayFilter_.carries(key, false, false)) holdForRelay(raw);
+            if (relayFilter_.carries(key, reach, false, false)) holdForRelay(raw);
             return true;
         }
-        relayFilter_.carries(key, false, true);
+        relayFilter_.carries(key, reach, false, true);
         relayHeldButtons(); // in order
         relay_.publish(raw);
         const HeldPress held = it->second;
@@ -431,10 +432,10 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     }
     const std::pair key{mouse.node.devnode, *button};
     if (!wanted || !enabled_) {
-        if (relayFilter_.carries(key, true, intercepted)) holdForRelay(raw);
+        if (relayFilter_.carries(key, reach, true, intercepted)) holdForRelay(raw);
         return true;
     }
-    relayFilter_.carries(key, true, true);
+    relayFilter_.carries(key, reach, true, true);
     relayHeldButtons(); // in order
     relay_.publish(raw);
     MouseEvent press = eventFor(evdevMouseEventType(*button, EvdevButtonPhase::down), *button, at);

@@ -15,9 +15,10 @@ EvdevGlobalInputMonitor::~EvdevGlobalInputMonitor() {
 GlobalInputMonitor::Token EvdevGlobalInputMonitor::addMonitor(Handler handler) {
     if (!subscription_) {
         subscription_ = relay_.subscribeEveryNode([this](const EvdevRawButton& button) { take(button); });
-        // The taps carry to this thread only the buttons they intercept, unless every button is needed:
-        // a selection is made with buttons nothing maps.
-        everyButton_ = RawButtonDemand::shared().hold();
+        // The taps carry to this thread only the buttons they intercept unless asked for more: a
+        // selection is made with left and right, which nothing may map. Another button's press would
+        // only end a series of clicks, and a click triggers a look as a double click does.
+        leftAndRight_ = RawButtonDemand::shared().hold(RawButtonDemand::Reach::leftAndRight);
     }
     if (!unseenLogged_) {
         unseenLogged_ = true;
@@ -32,7 +33,7 @@ void EvdevGlobalInputMonitor::removeMonitor(Token token) {
     if (!handlers_.erase(token) || !handlers_.empty()) return;
     relay_.unsubscribe(subscription_);
     subscription_ = 0;
-    everyButton_.release();
+    leftAndRight_.release();
 }
 
 void EvdevGlobalInputMonitor::take(const EvdevRawButton& button) {

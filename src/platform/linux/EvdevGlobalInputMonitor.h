@@ -31,7 +31,7 @@ public:
 private:
     EvdevButtonRelay& relay_;
     EvdevButtonRelay::Subscription subscription_ = 0;
-    RawButtonDemand::Hold everyButton_;
+    RawButtonDemand::Hold leftAndRight_;
     SelectionTriggerReader reader_;
     std::map<Token, std::shared_ptr<Handler>> handlers_;
     Token next_ = 1;

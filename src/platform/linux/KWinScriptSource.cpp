@@ -28,6 +28,24 @@ QDBusMessage callKWinScripting(const QDBusConnection& bus, const QString& method
     return bus.call(message, QDBus::Block, kwinCallTimeoutMs);
 }
 
+bool refuseKWinCall(const QDBusMessage& message, const QDBusConnection& connection, const char* event,
+                    const QString& why) {
+    logWarning(QStringLiteral("%1 sender=%2 reason=%3").arg(QLatin1String(event), message.service(), why));
+    connection.send(message.createErrorReply(QDBusError::AccessDenied, why));
+    return true;
+}
+
+bool refusedUnlessKWinCall(const QDBusMessage& message, const QDBusConnection& connection,
+                           const QString& kwinOwner, const char* event, const char* signature) {
+    if (kwinOwner.isEmpty() || message.service() != kwinOwner)
+        return refuseKWinCall(message, connection, event, QStringLiteral("not KWin"));
+    if (signature && message.signature() != QLatin1String(signature))
+        return refuseKWinCall(
+            message, connection, event,
+            QStringLiteral("types (%1), expected (%2)").arg(message.signature(), QLatin1String(signature)));
+    return false;
+}
+
 KWinScriptSource::KWinScriptSource(QDBusConnection sessionBus, QString scriptFolder)
     : bus_(std::move(sessionBus)), scriptFolder_(std::move(scriptFolder)) {
     if (!bus_.isConnected()) {
@@ -205,21 +223,11 @@ bool KWinScriptSource::handleMessage(const QDBusMessage& message, const QDBusCon
     if (message.type() != QDBusMessage::MethodCallMessage || message.path() != QLatin1String(objectPath) ||
         (message.member() != QLatin1String("Activated") && !windows))
         return false;
-    const auto refuse = [&](const QString& why) {
-        connection.send(message.createErrorReply(QDBusError::AccessDenied, why));
+    // Only KWin says which window is active and which windows there are; a list is read on its own.
+    if (refusedUnlessKWinCall(message, connection, kwinOwner_, "kwin_frontmost_refused",
+                              windows ? nullptr : "ss"))
         return true;
-    };
-    // Anyone on the bus may call; only KWin says which window is active.
-    if (kwinOwner_.isEmpty() || message.service() != kwinOwner_) {
-        logWarning(QStringLiteral("kwin_frontmost_refused sender=%1 reason=not KWin").arg(message.service()));
-        return refuse(QStringLiteral("only KWin reports the active window"));
-    }
     if (windows) return takeWindows(message, connection);
-    if (message.signature() != QLatin1String("ss")) {
-        logWarning(QStringLiteral("kwin_frontmost_refused sender=%1 reason=types (%2), expected (ss)")
-                       .arg(message.service(), message.signature()));
-        return refuse(QStringLiteral("expected (ss)"));
-    }
     const QVariantList arguments = message.arguments();
     bool pidOk = false;
     std::int64_t pid = arguments.at(1).toString().toLongLong(&pidOk);

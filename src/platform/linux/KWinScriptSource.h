@@ -16,6 +16,16 @@ namespace velmora {
 QDBusMessage callKWinScripting(const QDBusConnection& bus, const QString& method,
                                const QVariantList& arguments = {});
 
+// Answers a call to one of our objects with AccessDenied, logged as `event` with the caller and `why`.
+// True, for handleMessage to return.
+bool refuseKWinCall(const QDBusMessage& message, const QDBusConnection& connection, const char* event,
+                    const QString& why);
+// Anyone on the bus may call the objects KWin's scripts call: refuses (as above) a call that is not
+// KWin's (`kwinOwner`: its unique name, empty while unknown) or, where `signature` is given, not of the
+// types its scripts send. True when refused.
+bool refusedUnlessKWinCall(const QDBusMessage& message, const QDBusConnection& connection,
+                           const QString& kwinOwner, const char* event, const char* signature = "ss");
+
 // The focused window on KDE Plasma: a small KWin script, loaded through KWin's scripting service, that
 // calls this object with the active window's desktop-file name (else its resource class) and pid on
 // every activation. Only calls from KWin itself are taken. The script is unloaded on quit; when KWin

@@ -227,17 +227,13 @@ bool KWinWindowPlacement::handleMessage(const QDBusMessage& message, const QDBus
     if (message.type() != QDBusMessage::MethodCallMessage || message.path() != QLatin1String(objectPath) ||
         message.member() != QLatin1String("Frames"))
         return false;
-    const auto refuse = [&](const QString& why) {
-        logWarning(QStringLiteral("kwin_places_refused sender=%1 reason=%2").arg(message.service(), why));
-        connection.send(message.createErrorReply(QDBusError::AccessDenied, why));
-        return true;
-    };
-    // Anyone on the bus may call; only KWin says where windows are.
-    if (kwinOwner_.isEmpty() || message.service() != kwinOwner_) return refuse(QStringLiteral("not KWin"));
-    if (message.signature() != QLatin1String("ss")) return refuse(QStringLiteral("expected (ss)"));
+    // Only KWin says where windows are.
+    if (refusedUnlessKWinCall(message, connection, kwinOwner_, "kwin_places_refused")) return true;
     const std::optional<KWinWindowPlaces> places =
         readKWinWindowPlaces(message.arguments().at(0).toString(), message.arguments().at(1).toString());
-    if (!places) return refuse(QStringLiteral("unreadable places"));
+    if (!places)
+        return refuseKWinCall(message, connection, "kwin_places_refused",
+                              QStringLiteral("unreadable places"));
     places_ = places;
     if (message.isReplyRequired()) connection.send(message.createReply());
     return true;

@@ -511,7 +511,8 @@ bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, dou
     }
     // A press of another origin ends any own press left without its release.
     if (ownRawPresses_.erase(key) && !down) return true;
-    if (relayFilter_.carries(key, down, intercepts(xButton)))
+    if (relayFilter_.carries(key, RawButtonDemand::reachFor(monitorButtonForX(xButton)), down,
+                             intercepts(xButton)))
         X11RawButtonRelay::shared().publish(this, {deviceId, xButton, down, time});
     return false;
 }
