@@ -13,6 +13,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -25,6 +29,35 @@ bool monitorInsideInset(const QRectF& frame, QPointF point, double inset) {
     const QRectF inner = frame.adjusted(inset, inset, -inset, -inset);
     return point.x() > inner.left() && point.x() < inner.right() && point.y() > inner.top() &&
            point.y() < inner.bottom();
+}
+
+// At most two characters inserted, deleted or replaced turn one text into the other (a band of the
+// edit distance, so long texts cost little).
+bool withinTwoEdits(const QString& a, const QString& b) {
+    constexpr int band = 2;
+    const int n = int(a.size());
+    const int m = int(b.size());
+    if (std::abs(n - m) > band) return false;
+    constexpr int far = band + 1;
+    std::vector<int> previous(std::size_t(m) + 1, far);
+    std::vector<int> current(std::size_t(m) + 1, far);
+    for (int j = 0; j <= std::min(m, band); ++j)
+        previous[std::size_t(j)] = j;
+    for (int i = 1; i <= n; ++i) {
+        std::fill(current.begin(), current.end(), far);
+        if (i <= band) current[0] = i;
+        int best = current[0];
+        for (int j = std::max(1, i - band); j <= std::min(m, i + band); ++j) {
+            const int replace = previous[std::size_t(j - 1)] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            const int value =
+                std::min({replace, previous[std::size_t(j)] + 1, current[std::size_t(j - 1)] + 1});
+            current[std::size_t(j)] = std::min(value, far);
+            best = std::min(best, current[std::size_t(j)]);
+        }
+        if (best > band) return false;
+        std::swap(previous, current);
+    }
+    return previous[std::size_t(m)] <= band;
 }
 
 } // namespace
@@ -266,8 +299,12 @@ void QyroSelectionMonitor::notePrimaryAfterCapture(const QyroSelectionCaptureRes
 QyroSelectionSnapshot QyroSelectionMonitor::confirmedByPrimary(const QyroSelectionSnapshot& snapshot) const {
     if (!deps_.primarySelection || secureFocusSeen_) return snapshot;
     const std::optional<QString> primary = deps_.primarySelection->text();
-    if (!primary || (primarySeen_ && *primarySeen_ == primary)) return snapshot;
+    if (!primary) return snapshot;
     const QString text = withoutInsertedFormatCharacters(*primary);
+    // A text seen before decides only where it is the read give or take two characters: then it is the
+    // same selection, made again (a slow look may have taken it as seen), and it tells nothing the read
+    // doesn't.
+    if (primarySeen_ && *primarySeen_ == primary && !withinTwoEdits(text, snapshot.text)) return snapshot;
     if (text == snapshot.text || text.trimmed().isEmpty() || holdsEmbeddedObjects(text) ||
         QyroSelectionResolver::isTooLong(text))
         return snapshot;

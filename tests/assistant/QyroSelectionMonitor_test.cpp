@@ -798,17 +798,29 @@ TEST_F(PrimaryMonitorFixture, APrimarySelectionMadeWhileTheFocusWentUnreadStaysS
 // that capture began was put there where the focus went unread (a password field) and is never offered;
 // what the newer click itself selected (a word picked with a double click in a terminal) is.
 TEST_F(PrimaryMonitorFixture, ACaptureCutShortByANewerClickKeepsWhatItFoundUnreadAndNothingAfter) {
+    const std::deque<QyroSelectionCaptureResult> terminal = {QyroSelectionFailure::unavailable,
+                                                             QyroSelectionFailure::unavailable,
+                                                             QyroSelectionFailure::unavailable};
     struct Case {
         const char* name;
+        bool offeredBefore; // the word was offered from the primary selection at an earlier double click
         QString beforeFirstClick; // the primary selection as the first click's capture begins
         QString beforeSecondClick;
-        bool opens;
+        std::deque<QyroSelectionCaptureResult> secondClick;
+        std::optional<QString> offered;
     };
     const Case cases[] = {
-        {"a password selected before the first click", QStringLiteral("hunter2"), QStringLiteral("hunter2"),
-         false},
-        {"a word picked by the second click of a double click", QStringLiteral("selected minutes ago"),
-         QStringLiteral("picked word"), true},
+        {"a password selected before the first click", false, QStringLiteral("hunter2"),
+         QStringLiteral("hunter2"), terminal, std::nullopt},
+        {"a word picked by the second click of a double click", false, QStringLiteral("selected minutes ago"),
+         QStringLiteral("picked word"), terminal, QStringLiteral("picked word")},
+        // A browser's tree read off by a character after an emoji: the primary selection decides.
+        {"the word offered before, picked again",
+         true,
+         QStringLiteral("line"),
+         QStringLiteral("line"),
+         {monitorSnapshot(4242, QStringLiteral(" lin"))},
+         QStringLiteral("line")},
     };
     for (const auto& c : cases) {
         monitor = make({80'000'000, 120'000'000, 200'000'000}, &primary);
@@ -816,6 +828,13 @@ TEST_F(PrimaryMonitorFixture, ACaptureCutShortByANewerClickKeepsWhatItFoundUnrea
         panel.presented.clear();
         selection.times.clear();
         startWatching();
+        if (c.offeredBefore) {
+            selection.results = {monitorSnapshot(4242, QStringLiteral(" lin"))};
+            ASSERT_TRUE(missThenLook(QStringLiteral("line"))) << c.name;
+            ASSERT_EQ(panel.presented.back().first.text, QStringLiteral("line")) << c.name;
+            panel.presented.clear();
+            selection.times.clear();
+        }
         selection.slowOn = &scheduler;
         selection.takes = 1.0;
         primary.selected = c.beforeFirstClick;
@@ -824,13 +843,12 @@ TEST_F(PrimaryMonitorFixture, ACaptureCutShortByANewerClickKeepsWhatItFoundUnrea
         ASSERT_EQ(selection.times.size(), 0u) << c.name;
         selection.slowOn = nullptr;
         primary.selected = c.beforeSecondClick;
-        selection.results = {QyroSelectionFailure::unavailable, QyroSelectionFailure::unavailable,
-                             QyroSelectionFailure::unavailable};
+        selection.results = c.secondClick;
         click({310, 42});
         runFor(1.5);
-        EXPECT_EQ(panel.presented.size(), c.opens ? 1u : 0u) << c.name;
-        if (c.opens && !panel.presented.empty()) {
-            EXPECT_EQ(panel.presented.front().first.text, c.beforeSecondClick) << c.name;
+        ASSERT_EQ(panel.presented.size(), c.offered ? 1u : 0u) << c.name;
+        if (c.offered) {
+            EXPECT_EQ(panel.presented.front().first.text, *c.offered) << c.name;
         }
         monitor->stop();
     }
@@ -852,6 +870,9 @@ TEST_F(PrimaryMonitorFixture, APrimarySelectionMadeJustNowDecidesTheText) {
         {"agreeing but for U+FEFF", QStringLiteral("\U0001F600 line"),
          QStringLiteral("\U0001F600\uFEFF line"), QStringLiteral("\U0001F600 line"),
          QyroSelectionSource::selectedText},
+        {"seen before, and the read off by one", QStringLiteral("\U0001F600 lin"),
+         QStringLiteral("\U0001F600\uFEFF line"), QStringLiteral("\U0001F600 line"),
+         QyroSelectionSource::primarySelection},
         {"primary unchanged", QStringLiteral("other"), QStringLiteral("\U0001F600\uFEFF line"),
          QStringLiteral("other"), QyroSelectionSource::selectedText},
         {"nothing in the primary selection", QStringLiteral("alone"), std::nullopt, QStringLiteral("alone"),
@@ -869,6 +890,33 @@ TEST_F(PrimaryMonitorFixture, APrimarySelectionMadeJustNowDecidesTheText) {
         EXPECT_EQ(panel.presented.back().first.text, c.sent) << c.name;
         EXPECT_EQ(panel.presented.back().first.source, c.source) << c.name;
         panel.presented.clear();
+    }
+}
+
+// A look that ran out of time takes the primary selection as seen; the same word read off by one at
+// the next try is still sent as the application put it there, and a far older text never is.
+TEST_F(PrimaryMonitorFixture, ATextTakenAsSeenByASlowLookStillConfirmsTheSameSelection) {
+    struct Case {
+        const char* name;
+        QString read;
+        QString sent;
+    };
+    const Case cases[] = {
+        {"the read off by one", QStringLiteral(" lin"), QStringLiteral("line")},
+        {"another text read", QStringLiteral("picked"), QStringLiteral("picked")},
+    };
+    for (const auto& c : cases) {
+        monitor = make({80'000'000, 120'000'000, 200'000'000}, &primary);
+        primary.selected = QStringLiteral("selected minutes ago");
+        panel.presented.clear();
+        startWatching();
+        selection.results = {QyroSelectionFailure::timedOut, monitorSnapshot(editor.processID, c.read)};
+        primary.selected = QStringLiteral("line");
+        click();
+        runFor(0.5);
+        ASSERT_EQ(panel.presented.size(), 1u) << c.name;
+        EXPECT_EQ(panel.presented.back().first.text, c.sent) << c.name;
+        monitor->stop();
     }
 }
 
