@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSaveFile>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
@@ -221,6 +223,8 @@ protected:
     void pickTenWordsOnAPage(const QString& browserProgram, const QStringList& arguments, int pageTop);
     void pickAWordAfterAnEmojiTenTimes(const QString& browserProgram, const QStringList& arguments,
                                        int pageTop);
+    void replaceTenWordsInAnEditor(const QString& editorProgram, const QStringList& arguments,
+                                   const QProcessEnvironment& editorEnvironment, const QString& file);
     void openInBrowser(const QString& browserProgram, const QStringList& arguments, const QString& pagePath,
                        std::unique_ptr<Child>& browser, std::optional<ShownWindow>& window);
     QStringList chromiumArguments() const {
@@ -637,6 +641,139 @@ TEST_F(AssistantPanelRun, ReleaseToBarTime) {
     EXPECT_LT(figures.back(), 1000.0);
 }
 
+// The editor's document: ten lines, each ending in a misspelt word of its own.
+QString tenLineDocument(int replaced) {
+    QString text;
+    for (int i = 0; i < 10; ++i)
+        text += QStringLiteral("Line %1 caf\u00e9 %2\n")
+                    .arg(i)
+                    .arg((i < replaced ? "world" : "wrold") + QString::number(i));
+    return text;
+}
+
+// An editor on `file`, started with `arguments`: ten tries in one launch, each picking
+// the last word of the next line from the keyboard. The request carries exactly that word, Replace puts
+// the endpoint's answer in its place, and the file the editor then saves holds exactly the lines
+// replaced so far.
+void AssistantPanelRun::replaceTenWordsInAnEditor(const QString& editorProgram, const QStringList& arguments,
+                                                  const QProcessEnvironment& editorEnvironment,
+                                                  const QString& file) {
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    editor = std::make_unique<Child>(editorProgram, arguments, editorEnvironment);
+    std::optional<ShownWindow> window;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const ShownWindow& shown : windowsOf(editor->process().processId()))
+                if (shown.frame.width() > 100) window = shown;
+            return window.has_value();
+        },
+        std::chrono::milliseconds(30'000)))
+        << editor->output().toStdString();
+    activate(window->id);
+    XSetInputFocus(client->display(), window->id, RevertToParent, CurrentTime);
+    XSync(client->display(), False);
+    settle(*client, std::chrono::milliseconds(1000)); // the document is shown and published
+    auto saved = [&] {
+        QFile back(file);
+        return back.open(QIODevice::ReadOnly) ? QString::fromUtf8(back.readAll()) : QString();
+    };
+    int exact = 0;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray word = "wrold" + QByteArray::number(i);
+        server.setResponse("/v1/chat/completions",
+                           {200,
+                            {{"Content-Type", "text/event-stream"}},
+                            completeStream("\"world" + QByteArray::number(i) + "\"")});
+        xdotool({"mousemove", QString::number(window->frame.center().x()),
+                 QString::number(window->frame.center().y())});
+        QStringList keys{"key", "ctrl+Home"};
+        for (int down = 0; down < i; ++down)
+            keys << "Down";
+        xdotool(keys << "End"
+                     << "ctrl+shift+Left");
+        std::optional<ShownWindow> bar;
+        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the action bar did not appear";
+        const qsizetype before = server.requestsTo("/v1/chat/completions").size();
+        clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18);
+        ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/v1/chat/completions").size() > before; },
+                              std::chrono::milliseconds(10'000)));
+        const QByteArray body = server.requestsTo("/v1/chat/completions").last().body;
+        EXPECT_TRUE(body.contains("\"content\":\"" + word + "\"")) << body.toStdString();
+        std::optional<ShownWindow> card;
+        ASSERT_TRUE(waitUntil([&] { return (card = panelOfHeight(232)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the result card did not open";
+        settle(*client, std::chrono::milliseconds(300)); // the answer's end has arrived
+        Display* watch = XOpenDisplay(nullptr);
+        ASSERT_TRUE(watch);
+        XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
+        XSync(watch, False);
+        bool refocused = false;
+        std::thread manager([&] { refocused = refocusWhenUnmapped(watch, card->id, window->id, 5); });
+        clickAt(card->frame.x() + 82, card->frame.y() + 6 + 220 - 13); // Replace, in the footer
+        manager.join();
+        XCloseDisplay(watch);
+        ASSERT_TRUE(refocused) << "the card did not go away after Replace";
+        // The paste keystroke selects nothing: no bar comes back over the text it replaced (it would
+        // offer that text, gone from the document, and Replace it over the next selection).
+        EXPECT_FALSE(
+            waitUntil([&] { return panelOfHeight(36).has_value(); }, std::chrono::milliseconds(1000)))
+            << "the bar came back after Replace";
+        // The user's clipboard is given back after the paste; the next try's keys come after that.
+        ASSERT_TRUE(waitUntil([&] { return clipboardText() != "world" + QString::number(i); },
+                              std::chrono::milliseconds(10'000)))
+            << "the clipboard still holds the pasted result";
+        ASSERT_TRUE(waitUntil([&] { return !panelOfHeight(36); }, std::chrono::milliseconds(10'000)));
+        const QString expected = tenLineDocument(i + 1);
+        QString document;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                xdotool({"key", "ctrl+s"});
+                settle(*client, std::chrono::milliseconds(200));
+                return (document = saved()) == expected;
+            },
+            std::chrono::milliseconds(10'000)))
+            << "the editor saved:\n"
+            << document.toStdString();
+        if (body.contains("\"content\":\"" + word + "\"") && document == expected) ++exact;
+    }
+    std::cout << editorProgram.toStdString() << ": words sent and replaced exactly: " << exact << " of 10"
+              << std::endl;
+}
+
+// Xfce's GTK editor, with its settings in memory so none of a desktop's reach it.
+TEST_F(AssistantPanelRun, TenWordsPickedInMousepadAreSentAndReplacedExactly) {
+    QFile document(home.filePath("mousepad.txt"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write(tenLineDocument(0).toUtf8());
+    document.close();
+    QProcessEnvironment editorEnvironment = environment;
+    editorEnvironment.insert("GSETTINGS_BACKEND", "memory");
+    editorEnvironment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    replaceTenWordsInAnEditor("mousepad", {"--disable-server", document.fileName()}, editorEnvironment,
+                              document.fileName());
+}
+
+// The Qt editor, with the file it loads and saves on Ctrl+S.
+TEST_F(AssistantPanelRun, TenWordsPickedInAQtEditorAreSentAndReplacedExactly) {
+    QFile document(home.filePath("qt-editor.txt"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write(tenLineDocument(0).toUtf8());
+    document.close();
+    QProcessEnvironment editorEnvironment = environment;
+    editorEnvironment.insert("E2E_PLAIN_EDITOR", "1");
+    editorEnvironment.insert("E2E_EDITOR_FILE", document.fileName());
+    editorEnvironment.insert("QT_QPA_PLATFORM", "xcb");
+    editorEnvironment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    replaceTenWordsInAnEditor(
+        QCoreApplication::applicationFilePath(),
+        {"--gtest_also_run_disabled_tests", "--gtest_filter=AssistantPanelHelpers.DISABLED_Editor"},
+        editorEnvironment, document.fileName());
+}
+
 // Starts the browser on the page and brings its window to the front once the page has had time to be
 // laid out and published to accessibility.
 void AssistantPanelRun::openInBrowser(const QString& browserProgram, const QStringList& arguments,
@@ -849,12 +986,27 @@ TEST(AssistantPanelHelpers, DISABLED_StoreKey) {
 TEST(AssistantPanelHelpers, DISABLED_Editor) {
     QTextEdit edit;
     edit.setAcceptRichText(!qEnvironmentVariableIsSet("E2E_PLAIN_EDITOR"));
-    edit.setPlainText(editorText);
     edit.setGeometry(0, 0, 640, 480);
-    QTextCursor cursor = edit.textCursor();
-    cursor.setPosition(6);
-    cursor.setPosition(11, QTextCursor::KeepAnchor);
-    edit.setTextCursor(cursor);
+    // On a file: its text, saved back on Ctrl+S. Otherwise the one line with its misspelt word selected.
+    const QString file = qEnvironmentVariable("E2E_EDITOR_FILE");
+    QShortcut save(QKeySequence::Save, &edit);
+    if (!file.isEmpty()) {
+        QFile loaded(file);
+        if (!loaded.open(QIODevice::ReadOnly)) FAIL() << "cannot read " << file.toStdString();
+        edit.setPlainText(QString::fromUtf8(loaded.readAll()));
+        QObject::connect(&save, &QShortcut::activated, [&] {
+            QSaveFile saving(file);
+            if (!saving.open(QIODevice::WriteOnly)) return;
+            saving.write(edit.toPlainText().toUtf8());
+            saving.commit();
+        });
+    } else {
+        edit.setPlainText(editorText);
+        QTextCursor cursor = edit.textCursor();
+        cursor.setPosition(6);
+        cursor.setPosition(11, QTextCursor::KeepAnchor);
+        edit.setTextCursor(cursor);
+    }
     QObject::connect(&edit, &QTextEdit::textChanged,
                      [&] { std::cout << "text " << edit.toPlainText().toStdString() << std::endl; });
     // An application busy when the paste keystroke comes: it reads the clipboard only once it gets to it.
@@ -870,7 +1022,7 @@ TEST(AssistantPanelHelpers, DISABLED_Editor) {
     edit.activateWindow();
     edit.setFocus();
     std::cout << "window " << edit.winId() << std::endl;
-    QTimer::singleShot(120'000, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(file.isEmpty() ? 120'000 : 300'000, qApp, &QCoreApplication::quit);
     QApplication::exec();
 }
 
