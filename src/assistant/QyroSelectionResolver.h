@@ -25,6 +25,10 @@ public:
     static constexpr int maxVisited = 64;
     static constexpr int maxDepth = 7; // elements this deep are still expanded
     static constexpr int maxCharacters = 20'000;
+    // A selection over more children than this (paragraphs of a page) is not put together from them,
+    // nor are children nested deeper: the read budget would not cover it.
+    static constexpr int maxComposedChildren = 16;
+    static constexpr int maxComposedDepth = 3;
 
     // Over the capture's limits, in UTF-16 units or in characters as a person counts them.
     static bool isTooLong(const QString& text);
@@ -44,6 +48,9 @@ private:
                          std::optional<AccessibilityRange> range, QyroSelectionSource source);
     QyroSelectionFailure closingFailure() const;
     Outcome readChain(const std::vector<AccessibilityElement>& chain);
+    std::optional<QString> composedSelection(const AccessibilityElement& element, const QString& read,
+                                             std::optional<AccessibilityRange> range, int depth);
+    std::optional<QString> childSelection(const AccessibilityElement& child, int depth);
     Outcome walkWindow(const AccessibilityElement& window);
 
     QyroAccessibilitySelectionAccess& access_;

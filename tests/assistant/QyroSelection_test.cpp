@@ -1,6 +1,7 @@
 #include "AssistantTestSupport.h"
 #include "assistant/QyroAXReadBudget.h"
 #include "assistant/QyroAccessibilitySelectionAccess.h"
+#include "assistant/QyroSelectionResolver.h"
 #include "assistant/QyroSelectionService.h"
 #include "platform/sim/SimAccessibility.h"
 #include "platform/sim/SimPrimarySelection.h"
@@ -131,6 +132,88 @@ TEST_F(SelectionFixture, APagesPlaceholdersAreNeverTheTextAndInsertedFormatChara
     EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
     ax.set(paragraph, "AXSelectedText", QStringLiteral("\uFEFF\u200B"));
     EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
+}
+
+// A selection over several paragraphs of a page: the document holds a placeholder per paragraph, each
+// paragraph (and a link inside one) its own part of the selection. Read from the document when it has
+// the focus, or climbing from the paragraph under the pointer; a selection starting further down the
+// page begins at the right paragraph.
+TEST_F(SelectionFixture, ASelectionOverSeveralParagraphsOfAPageIsReadWhole) {
+    const QChar object(0xFFFC);
+    const auto web = ax.add(pid, "web", "AXWebArea", window);
+    std::vector<AccessibilityElement> paragraphs;
+    for (int i = 0; i < 4; ++i)
+        paragraphs.push_back(ax.add(pid, QString("p%1").arg(i), "AXStaticText", web));
+    const auto link = ax.add(pid, "link", "AXLink", paragraphs[2]);
+    const auto password = ax.add(pid, "password", "AXTextField", paragraphs[3]);
+    ax.set(password, "AXSubrole", QStringLiteral("AXSecureTextField"));
+    ax.set(web, "AXValue", QString(4, object));
+    ax.set(paragraphs[0], "AXValue", QStringLiteral("Before the selection"));
+    ax.set(paragraphs[1], "AXValue", QStringLiteral("First paragraph here"));
+    ax.set(paragraphs[2], "AXValue", QStringLiteral("Second ") + object + QStringLiteral(" text"));
+    ax.set(paragraphs[3], "AXValue", QStringLiteral("Third ") + object + QStringLiteral(" one ends"));
+    ax.set(link, "AXValue", QStringLiteral("para"));
+    ax.set(password, "AXValue", QStringLiteral("hunter2"));
+    // The user's drag: from "paragraph" in the second paragraph to "one" in the last.
+    ax.set(paragraphs[1], "AXSelectedTextRange", AccessibilityRange{6, 14});
+    ax.set(paragraphs[2], "AXSelectedTextRange", AccessibilityRange{0, 13});
+    ax.set(link, "AXSelectedTextRange", AccessibilityRange{0, 4});
+    ax.set(paragraphs[3], "AXSelectedTextRange", AccessibilityRange{0, 11});
+    ax.set(password, "AXSelectedTextRange", AccessibilityRange{0, 7});
+    ax.set(web, "AXSelectedTextRange", AccessibilityRange{1, 3});
+    ax.set(web, "AXSelectedText", QString(3, object));
+    const QString whole = QStringLiteral("paragraph here\n\nSecond para text\n\nThird  one");
+
+    struct Case {
+        const char* what;
+        std::optional<AccessibilityElement> focused, pointed;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"the focused document", web, std::nullopt},
+             {"climbing from the paragraph under the pointer", scroll, paragraphs[3]},
+             {"climbing from the link under the pointer", scroll, link},
+         }) {
+        SCOPED_TRACE(c.what);
+        focus(*c.focused);
+        ax.setHit(c.pointed);
+        const auto result = capture();
+        ASSERT_FALSE(failureOf(result)) << toString(*failureOf(result)).toStdString();
+        EXPECT_EQ(textOf(result), whole);
+        EXPECT_FALSE(textOf(result).contains(object));
+        EXPECT_FALSE(textOf(result).contains("hunter2")) << "a password field's text went out";
+    }
+
+    // A paragraph whose link can't be read: its placeholder is never sent in the link's place; the
+    // paragraph under the pointer still gives its own part.
+    ax.fail(link, "AXStringForRange", AccessibilityError::failure);
+    focus(web);
+    ax.setHit(std::nullopt);
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
+    focus(scroll);
+    ax.setHit(paragraphs[3]);
+    EXPECT_EQ(textOf(capture()), QStringLiteral("Third  one"));
+}
+
+// More paragraphs than one capture can read are not put together: the paragraph under the pointer
+// gives its part, and the document's placeholders never go out.
+TEST_F(SelectionFixture, ASelectionOverTooManyParagraphsIsNotPutTogether) {
+    const QChar object(0xFFFC);
+    const int count = QyroSelectionResolver::maxComposedChildren + 1;
+    const auto web = ax.add(pid, "web", "AXWebArea", window);
+    AccessibilityElement last;
+    for (int i = 0; i < count; ++i) {
+        last = ax.add(pid, QString("p%1").arg(i), "AXStaticText", web);
+        ax.set(last, "AXValue", QString("line %1").arg(i));
+        ax.set(last, "AXSelectedTextRange", AccessibilityRange{0, 6});
+    }
+    ax.set(web, "AXValue", QString(count, object));
+    ax.set(web, "AXSelectedTextRange", AccessibilityRange{0, count});
+    ax.set(web, "AXSelectedText", QString(count, object));
+    focus(web);
+    EXPECT_TRUE(failureOf(capture())) << "read: " << textOf(capture()).toStdString();
+    focus(scroll);
+    ax.setHit(last);
+    EXPECT_EQ(textOf(capture()), QString("line %1").arg(count - 1).left(6));
 }
 
 TEST_F(SelectionFixture, SecureHiddenAndLoopingChains) {
