@@ -369,18 +369,19 @@ TEST(QyroAXReadBudget, ChargesAndRefusals) {
     EXPECT_FALSE(counted.charge()) << "the 97th call is refused";
 }
 
-// The patient budget: six times the time, and each call may wait six times as long; the calls count alike.
+// The patient budget: twelve times the time, and each call may wait twelve times as long; the calls
+// count alike.
 TEST(QyroAXReadBudget, ThePatientBudget) {
     double now = 0;
     QyroAXReadBudget patient([&now] { return now; }, true);
     const auto first = patient.charge();
     ASSERT_TRUE(first);
-    EXPECT_NEAR(*first, 0.24f, 1e-6);
-    now = 1.0;
+    EXPECT_NEAR(*first, 0.48f, 1e-6);
+    now = 2.0;
     const auto late = patient.charge();
-    ASSERT_TRUE(late) << "still within 1.08 s";
-    EXPECT_NEAR(*late, 0.08f, 1e-5);
-    now = 1.08;
+    ASSERT_TRUE(late) << "still within 2.16 s";
+    EXPECT_NEAR(*late, 0.16f, 1e-5);
+    now = 2.16;
     EXPECT_FALSE(patient.charge());
     QyroAXReadBudget counted([] { return 0.0; }, true);
     for (int i = 0; i < QyroAXReadBudget::maxCalls; ++i)

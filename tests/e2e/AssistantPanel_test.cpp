@@ -851,14 +851,120 @@ void AssistantPanelRun::pickTenWordsOnAPage(const QString& browserProgram, const
               << std::endl;
 }
 
-// Disabled: in fresh-clone CI runs it failed once in each of three runs, each time differently (the bar
-// late, the card's close button missed, a quit over five seconds) while the Chromium runs and the Firefox
-// textarea held; to be made reliable before it runs again.
-TEST_F(AssistantPanelRun, DISABLED_AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
+TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
     QDir(home.path()).mkpath("firefox");
     pickTenWordsOnAPage(
         "firefox-esr",
         {"-profile", home.filePath("firefox"), "-no-remote", "--width", "640", "--height", "480"}, 85);
+}
+
+// The name a window shows in its title bar, as a window manager reads it.
+QString windowTitle(Display* display, Window window) {
+    X11ErrorTrap trap(display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    QString title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 4096, False,
+                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &items, &after,
+                           &data) == Success &&
+        data)
+        title = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(items));
+    if (data) XFree(data);
+    return title;
+}
+
+// The text the user asked about, as the request to the endpoint carries it.
+QString requestedText(const QByteArray& body) {
+    const QJsonArray messages = QJsonDocument::fromJson(body).object().value("messages").toArray();
+    return messages.isEmpty() ? QString() : messages.last().toObject().value("content").toString();
+}
+
+// A selection dragged over three paragraphs of an editable page in Firefox, whose document stands for
+// each paragraph by a placeholder: the request carries the three paragraphs' text exactly, and Replace
+// puts the result in place of all three. The page shows its paragraphs in its title after each edit,
+// so what the browser holds is read back from it. One launch, ten tries, the page loaded afresh for each.
+TEST_F(AssistantPanelRun, ASelectionOverThreeParagraphsOfAFirefoxPageIsSentAndReplacedWhole) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"polished\"")});
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    QByteArray html = "<!doctype html><meta charset=utf-8><title>velmora-paragraphs</title>"
+                      "<body style='margin:0'><div id=e contenteditable "
+                      "style='padding:0 20px;font:20px sans-serif;line-height:30px'>";
+    for (int i = 0; i < 5; ++i)
+        html += QStringLiteral("<p style='margin:0'>Word%1 caf\u00e9 and more</p>").arg(i).toUtf8();
+    html += "</div><script>e.addEventListener('input', () => document.title = 'T:' + "
+            "e.innerText.trim().replace(/\\n+/g, '|'))</script>";
+    QFile page(home.filePath("paragraphs.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(html);
+    page.close();
+    QDir(home.path()).mkpath("firefox");
+    std::unique_ptr<Child> browser;
+    std::optional<ShownWindow> window;
+    ASSERT_NO_FATAL_FAILURE(openInBrowser(
+        "firefox-esr",
+        {"-profile", home.filePath("firefox"), "-no-remote", "--width", "640", "--height", "480"},
+        page.fileName(), browser, window));
+    const int pageTop = window->frame.y() + 85;
+    const QString selected = QStringLiteral("Word1 caf\u00e9 and more\n\nWord2 caf\u00e9 and more\n\n"
+                                            "Word3 caf\u00e9 and more");
+    const QString replaced = QStringLiteral("T:Word0 caf\u00e9 and more|polished|Word4 caf\u00e9 and more");
+    int exact = 0;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) {
+            xdotool({"key", "F5"});
+            ASSERT_TRUE(
+                waitUntil([&] { return windowTitle(client->display(), window->id).startsWith("velmora-"); },
+                          std::chrono::milliseconds(20'000)))
+                << "the page did not load again";
+            settle(*client, std::chrono::milliseconds(1000)); // laid out and published again
+        }
+        // From the left of the second paragraph to beyond the end of the fourth.
+        xdotool({"mousemove", QString::number(window->frame.x() + 8), QString::number(pageTop + 30 + 15)});
+        xdotool({"mousedown", "1"});
+        xdotool({"mousemove", QString::number(window->frame.x() + 300), QString::number(pageTop + 60 + 15)});
+        xdotool({"mousemove", QString::number(window->frame.x() + 600), QString::number(pageTop + 90 + 15)});
+        xdotool({"mouseup", "1"});
+        std::optional<ShownWindow> bar;
+        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the action bar did not appear";
+        const qsizetype before = server.requestsTo("/v1/chat/completions").size();
+        clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18);
+        ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/v1/chat/completions").size() > before; },
+                              std::chrono::milliseconds(10'000)));
+        const QString sent = requestedText(server.requestsTo("/v1/chat/completions").last().body);
+        EXPECT_EQ(sent, selected);
+        std::optional<ShownWindow> card;
+        ASSERT_TRUE(waitUntil([&] { return (card = panelOfHeight(232)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the result card did not open";
+        settle(*client, std::chrono::milliseconds(300)); // the answer's end has arrived
+        Display* watch = XOpenDisplay(nullptr);
+        ASSERT_TRUE(watch);
+        XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
+        XSync(watch, False);
+        bool refocused = false;
+        std::thread manager([&] { refocused = refocusWhenUnmapped(watch, card->id, window->id, 5); });
+        clickAt(card->frame.x() + 82, card->frame.y() + 6 + 220 - 13); // Replace, in the footer
+        manager.join();
+        XCloseDisplay(watch);
+        ASSERT_TRUE(refocused) << "Replace was not offered for the paragraphs read through accessibility";
+        QString title;
+        EXPECT_TRUE(waitUntil(
+            [&] { return (title = windowTitle(client->display(), window->id)).startsWith(replaced); },
+            std::chrono::milliseconds(10'000)))
+            << "the page holds: " << title.toStdString();
+        ASSERT_TRUE(
+            waitUntil([&] { return clipboardText() != "polished"; }, std::chrono::milliseconds(10'000)))
+            << "the clipboard still holds the pasted result";
+        if (sent == selected && title.startsWith(replaced)) ++exact;
+    }
+    std::cout << "firefox-esr: three paragraphs sent and replaced exactly: " << exact << " of 10"
+              << std::endl;
 }
 
 // Chromium's page starts lower: below its bars, the one about --no-sandbox.
