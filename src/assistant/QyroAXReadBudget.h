@@ -15,7 +15,7 @@ public:
     static constexpr int maxCalls = 96;
     static constexpr double perCallLimit = 0.04;
 
-    static constexpr double patience = 6.0;
+    static constexpr double patience = 12.0;
 
     explicit QyroAXReadBudget(std::function<double()> now, bool patient = false);
 
