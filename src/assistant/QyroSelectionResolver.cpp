@@ -60,7 +60,8 @@ QyroSelectionResolver::Result QyroSelectionResolver::resolve() {
     if (pointed && pointed != focused) {
         const Chain chain = elementChain(*pointed);
         if (const auto* failure = std::get_if<QyroSelectionFailure>(&chain)) return *failure;
-        if (Outcome outcome = readChain(std::get<std::vector<AccessibilityElement>>(chain))) return *outcome;
+        if (Outcome outcome = readChain(std::get<std::vector<AccessibilityElement>>(chain), true))
+            return *outcome;
     }
     const auto window =
         access_.ownElement(access_.attribute(QStringLiteral("AXFocusedWindow"), access_.application()));
@@ -70,9 +71,13 @@ QyroSelectionResolver::Result QyroSelectionResolver::resolve() {
 }
 
 QyroSelectionResolver::Outcome
-QyroSelectionResolver::readChain(const std::vector<AccessibilityElement>& chain) {
+QyroSelectionResolver::readChain(const std::vector<AccessibilityElement>& chain, bool fromPointer) {
     for (std::size_t i = 0; i < chain.size(); ++i) {
+        composing_ = fromPointer;
+        if (fromPointer && i > 0) mustCover_ = chain[i - 1];
         Outcome outcome = readSelection(chain[i]);
+        composing_ = false;
+        mustCover_.reset();
         if (!outcome) continue;
         // On a page the element found may hold only its part of a selection that goes on over further
         // paragraphs: an ancestor up to the page's document reads the whole of it.
@@ -82,7 +87,9 @@ QyroSelectionResolver::readChain(const std::vector<AccessibilityElement>& chain)
         });
         for (auto above = chain.begin() + i + 1; found && web != chain.end() && above <= web; ++above) {
             if (pendingFailure()) break;
+            composing_ = true;
             Outcome wider = readSelection(*above);
+            composing_ = false;
             const auto* whole = wider ? std::get_if<Found>(&*wider) : nullptr;
             if (whole && whole->text.size() > found->text.size() && whole->text.contains(found->text)) {
                 outcome = std::move(wider);
@@ -120,18 +127,23 @@ std::optional<QString> QyroSelectionResolver::composedSelection(const Accessibil
     QStringList pieces;
     QString inline_;
     qsizetype next = before;
+    const std::optional<AccessibilityElement> cover = depth == 0 ? mustCover_ : std::nullopt;
+    bool covered = !cover;
     for (const QChar c : read) {
         if (c != objectReplacementCharacter) {
             inline_ += c;
             continue;
         }
-        const std::optional<QString> piece = childSelection(children[next++], depth + 1);
+        const AccessibilityElement& child = children[next++];
+        const std::optional<QString> piece = childSelection(child, depth + 1);
         if (!piece) return std::nullopt;
+        if (cover && child == *cover && !piece->trimmed().isEmpty()) covered = true;
         if (!blocks)
             inline_ += *piece;
         else if (!piece->trimmed().isEmpty())
             pieces << *piece;
     }
+    if (!covered) return std::nullopt;
     return blocks ? pieces.join(QStringLiteral("\n\n")) : inline_;
 }
 
@@ -224,6 +236,7 @@ QyroSelectionResolver::Outcome QyroSelectionResolver::makeSnapshot(const QString
     // text is not what the user selected, the paragraphs' own selections are.
     std::optional<QString> composed;
     if (holdsEmbeddedObjects(read)) {
+        if (!composing_) return std::nullopt;
         composed = composedSelection(element, read, range, 0);
         if (!composed || holdsEmbeddedObjects(*composed)) return std::nullopt;
     }

@@ -47,13 +47,23 @@ private:
     Outcome makeSnapshot(const QString& text, const AccessibilityElement& element,
                          std::optional<AccessibilityRange> range, QyroSelectionSource source);
     QyroSelectionFailure closingFailure() const;
-    Outcome readChain(const std::vector<AccessibilityElement>& chain);
+    // `fromPointer`: the chain starts at the element under the pointer, whose own placeholders (a link
+    // in a paragraph) are read from its children too.
+    Outcome readChain(const std::vector<AccessibilityElement>& chain, bool fromPointer = false);
     std::optional<QString> composedSelection(const AccessibilityElement& element, const QString& read,
                                              std::optional<AccessibilityRange> range, int depth);
     std::optional<QString> childSelection(const AccessibilityElement& child, int depth);
     Outcome walkWindow(const AccessibilityElement& window);
 
     QyroAccessibilitySelectionAccess& access_;
+    // Set while reading the element under the pointer or climbing from the element that holds part of
+    // the selection: only then is a container's selection put together from its children. Read on its
+    // own, a page's document may still name the previous selection (a busy browser updates it late),
+    // and nothing would tell.
+    bool composing_ = false;
+    // Reading an ancestor of the element under the pointer: its selection counts only where it covers
+    // this child of it, the one the pointer is in.
+    std::optional<AccessibilityElement> mustCover_;
 };
 
 } // namespace velmora

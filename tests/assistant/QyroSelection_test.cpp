@@ -135,9 +135,10 @@ TEST_F(SelectionFixture, APagesPlaceholdersAreNeverTheTextAndInsertedFormatChara
 }
 
 // A selection over several paragraphs of a page: the document holds a placeholder per paragraph, each
-// paragraph (and a link inside one) its own part of the selection. Read from the document when it has
-// the focus, or climbing from the paragraph under the pointer; a selection starting further down the
-// page begins at the right paragraph.
+// paragraph (and a link inside one) its own part of the selection. Read climbing from the element under
+// the pointer, which holds part of it; a selection starting further down the page begins at the right
+// paragraph. The focused document alone is never put together: a busy browser may still name the
+// previous selection there.
 TEST_F(SelectionFixture, ASelectionOverSeveralParagraphsOfAPageIsReadWhole) {
     const QChar object(0xFFFC);
     const auto web = ax.add(pid, "web", "AXWebArea", window);
@@ -169,7 +170,7 @@ TEST_F(SelectionFixture, ASelectionOverSeveralParagraphsOfAPageIsReadWhole) {
         std::optional<AccessibilityElement> focused, pointed;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"the focused document", web, std::nullopt},
+             {"the paragraph under the pointer, the document focused", web, paragraphs[1]},
              {"climbing from the paragraph under the pointer", scroll, paragraphs[3]},
              {"climbing from the link under the pointer", scroll, link},
          }) {
@@ -183,11 +184,17 @@ TEST_F(SelectionFixture, ASelectionOverSeveralParagraphsOfAPageIsReadWhole) {
         EXPECT_FALSE(textOf(result).contains("hunter2")) << "a password field's text went out";
     }
 
+    focus(web);
+    ax.setHit(std::nullopt);
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection) << "the focused document alone";
+    ax.setHit(paragraphs[0]);
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection)
+        << "a paragraph outside the document's selection";
+
     // A paragraph whose link can't be read: its placeholder is never sent in the link's place; the
     // paragraph under the pointer still gives its own part.
     ax.fail(link, "AXStringForRange", AccessibilityError::failure);
-    focus(web);
-    ax.setHit(std::nullopt);
+    ax.setHit(paragraphs[2]);
     EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
     focus(scroll);
     ax.setHit(paragraphs[3]);

@@ -246,6 +246,12 @@ protected:
     }
     // Clicks the bar's first pinned action, Polish; the body of the request it sent.
     QByteArray runFirstAction(const ShownWindow& bar);
+    // Clicks Polish on the bar, as often in one launch: the body of the new request it sent (empty when
+    // none came) and the result card once it opened.
+    std::optional<ShownWindow> polishIntoACard(const ShownWindow& bar, QByteArray& body);
+    // Clicks Replace once the card's answer has ended: whether the card went away, the keyboard then
+    // given back to `back` as a window manager would.
+    bool replaceFromCard(const ShownWindow& card, Window back);
     // What the X clipboard holds, as another client reads it.
     QString clipboardText() const {
         QProcess clip;
@@ -302,6 +308,34 @@ QByteArray AssistantPanelRun::runFirstAction(const ShownWindow& bar) {
                    std::chrono::milliseconds(10'000)))
         return {};
     return server.requestsTo("/v1/chat/completions").first().body;
+}
+
+std::optional<AssistantPanelRun::ShownWindow> AssistantPanelRun::polishIntoACard(const ShownWindow& bar,
+                                                                                 QByteArray& body) {
+    const qsizetype before = server.requestsTo("/v1/chat/completions").size();
+    clickAt(bar.frame.x() + 6 + 3 + 16 + 1 + 10, bar.frame.y() + 18);
+    body.clear();
+    if (!waitUntil([&] { return server.requestsTo("/v1/chat/completions").size() > before; },
+                   std::chrono::milliseconds(10'000)))
+        return std::nullopt;
+    body = server.requestsTo("/v1/chat/completions").last().body;
+    std::optional<ShownWindow> card;
+    waitUntil([&] { return (card = panelOfHeight(232)).has_value(); }, std::chrono::milliseconds(10'000));
+    return card;
+}
+
+bool AssistantPanelRun::replaceFromCard(const ShownWindow& card, Window back) {
+    settle(*client, std::chrono::milliseconds(300)); // the answer's end has arrived
+    Display* watch = XOpenDisplay(nullptr);
+    if (!watch) return false;
+    XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
+    XSync(watch, False);
+    bool refocused = false;
+    std::thread manager([&] { refocused = refocusWhenUnmapped(watch, card.id, back, 5); });
+    clickAt(card.frame.x() + 82, card.frame.y() + 6 + 220 - 13); // Replace, in the footer
+    manager.join();
+    XCloseDisplay(watch);
+    return refocused;
 }
 
 Window AssistantPanelRun::startEditor(bool plain) {
@@ -696,27 +730,11 @@ void AssistantPanelRun::replaceTenWordsInAnEditor(const QString& editorProgram, 
         ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
                               std::chrono::milliseconds(10'000)))
             << "the action bar did not appear";
-        const qsizetype before = server.requestsTo("/v1/chat/completions").size();
-        clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18);
-        ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/v1/chat/completions").size() > before; },
-                              std::chrono::milliseconds(10'000)));
-        const QByteArray body = server.requestsTo("/v1/chat/completions").last().body;
+        QByteArray body;
+        const std::optional<ShownWindow> card = polishIntoACard(*bar, body);
         EXPECT_TRUE(body.contains("\"content\":\"" + word + "\"")) << body.toStdString();
-        std::optional<ShownWindow> card;
-        ASSERT_TRUE(waitUntil([&] { return (card = panelOfHeight(232)).has_value(); },
-                              std::chrono::milliseconds(10'000)))
-            << "the result card did not open";
-        settle(*client, std::chrono::milliseconds(300)); // the answer's end has arrived
-        Display* watch = XOpenDisplay(nullptr);
-        ASSERT_TRUE(watch);
-        XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
-        XSync(watch, False);
-        bool refocused = false;
-        std::thread manager([&] { refocused = refocusWhenUnmapped(watch, card->id, window->id, 5); });
-        clickAt(card->frame.x() + 82, card->frame.y() + 6 + 220 - 13); // Replace, in the footer
-        manager.join();
-        XCloseDisplay(watch);
-        ASSERT_TRUE(refocused) << "the card did not go away after Replace";
+        ASSERT_TRUE(card) << "the result card did not open";
+        ASSERT_TRUE(replaceFromCard(*card, window->id)) << "the card did not go away after Replace";
         // The paste keystroke selects nothing: no bar comes back over the text it replaced (it would
         // offer that text, gone from the document, and Replace it over the next selection).
         EXPECT_FALSE(
@@ -932,27 +950,13 @@ TEST_F(AssistantPanelRun, ASelectionOverThreeParagraphsOfAFirefoxPageIsSentAndRe
         ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
                               std::chrono::milliseconds(10'000)))
             << "the action bar did not appear";
-        const qsizetype before = server.requestsTo("/v1/chat/completions").size();
-        clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18);
-        ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/v1/chat/completions").size() > before; },
-                              std::chrono::milliseconds(10'000)));
-        const QString sent = requestedText(server.requestsTo("/v1/chat/completions").last().body);
+        QByteArray body;
+        const std::optional<ShownWindow> card = polishIntoACard(*bar, body);
+        const QString sent = requestedText(body);
         EXPECT_EQ(sent, selected);
-        std::optional<ShownWindow> card;
-        ASSERT_TRUE(waitUntil([&] { return (card = panelOfHeight(232)).has_value(); },
-                              std::chrono::milliseconds(10'000)))
-            << "the result card did not open";
-        settle(*client, std::chrono::milliseconds(300)); // the answer's end has arrived
-        Display* watch = XOpenDisplay(nullptr);
-        ASSERT_TRUE(watch);
-        XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
-        XSync(watch, False);
-        bool refocused = false;
-        std::thread manager([&] { refocused = refocusWhenUnmapped(watch, card->id, window->id, 5); });
-        clickAt(card->frame.x() + 82, card->frame.y() + 6 + 220 - 13); // Replace, in the footer
-        manager.join();
-        XCloseDisplay(watch);
-        ASSERT_TRUE(refocused) << "Replace was not offered for the paragraphs read through accessibility";
+        ASSERT_TRUE(card) << "the result card did not open";
+        ASSERT_TRUE(replaceFromCard(*card, window->id))
+            << "Replace was not offered for the paragraphs read through accessibility";
         QString title;
         EXPECT_TRUE(waitUntil(
             [&] { return (title = windowTitle(client->display(), window->id)).startsWith(replaced); },
