@@ -3,8 +3,6 @@
 # processes of its own: these runs take the machine alone, as a user's desktop gives the browser its
 # processors, not fifteen other test programs at once.
 set_tests_properties(
-  "AssistantPanelRun.AWordPickedOnAFirefoxPageReachesTheEndpointExactly"
-  "AssistantPanelRun.ASelectionOverThreeParagraphsOfAFirefoxPageIsSentAndReplacedWhole"
   "AssistantPanelRun.AWordPickedOnAChromiumPageReachesTheEndpointExactly"
   "AssistantPanelRun.AWordAfterAnEmojiInAChromiumTextareaReachesTheEndpointExactly"
   "AssistantPanelRun.AWordAfterAnEmojiInAFirefoxTextareaReachesTheEndpointExactly"
