@@ -5,8 +5,9 @@
 
 namespace velmora {
 
-QyroAXReadBudget::QyroAXReadBudget(std::function<double()> now)
-    : now_(std::move(now)), deadline_(now_() + allowance) {}
+QyroAXReadBudget::QyroAXReadBudget(std::function<double()> now, bool patient)
+    : now_(std::move(now)), deadline_(now_() + allowance * (patient ? patience : 1.0)),
+      perCallLimit_(perCallLimit * (patient ? patience : 1.0)) {}
 
 std::optional<float> QyroAXReadBudget::charge() {
     std::lock_guard lock(mutex_);
@@ -27,7 +28,7 @@ std::optional<float> QyroAXReadBudget::timeLeftLocked() {
         exhausted_ = true;
         return std::nullopt;
     }
-    const auto timeout = static_cast<float>(std::min(deadline_ - now, perCallLimit));
+    const auto timeout = static_cast<float>(std::min(deadline_ - now, perCallLimit_));
     if (!(timeout > 0.0f) || !std::isfinite(timeout)) {
         exhausted_ = true;
         return std::nullopt;

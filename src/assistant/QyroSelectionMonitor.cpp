@@ -221,9 +221,13 @@ QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication applic
                                                  QyroCancellation cancellation, Trigger trigger) {
     std::optional<QyroSelectionFailure> failure;
     const std::vector<std::uint64_t> delays = deps_.delays;
-    for (const std::uint64_t delay : delays) {
+    for (std::size_t attempt = 0; attempt <= delays.size(); ++attempt) {
+        // An application that kept answering too late (a browser's tree on a busy machine) is asked
+        // once more, with the longer budget, before nothing is offered.
+        const bool patient = attempt == delays.size();
+        if (patient && failure != QyroSelectionFailure::timedOut) break;
         Scheduler& scheduler = deps_.scheduler;
-        const double seconds = double(delay) / 1e9;
+        const double seconds = patient ? 0.0 : double(delays[attempt]) / 1e9;
         const bool slept = co_await QyroDelay::sleep(scheduler, seconds, cancellation);
         if (!slept || cancellation.isCancelled()) co_return;
         if (!guardsHold(application, cancellation)) co_return;
@@ -231,7 +235,7 @@ QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication applic
         captureInFlight_ = true;
         if (deps_.primarySelection) primaryAtCapture_ = deps_.primarySelection->text();
         const QyroSelectionCaptureResult result =
-            co_await selection.capture(application, anchorPoint, cancellation);
+            co_await selection.capture(application, anchorPoint, cancellation, patient);
         if (cancellation.isCancelled()) co_return;
         captureInFlight_ = false;
         notePrimaryAfterCapture(result);

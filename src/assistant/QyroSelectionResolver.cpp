@@ -3,8 +3,10 @@
 #include "assistant/QyroTextHelpers.h"
 
 #include <QSet>
+#include <QStringList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <deque>
 
 namespace velmora {
@@ -13,6 +15,7 @@ namespace {
 
 const QString role = QStringLiteral("AXRole");
 const QString hidden = QStringLiteral("AXHidden");
+constexpr QChar objectReplacementCharacter(0xFFFC);
 
 bool isTextEntry(const QString& name) {
     return name == QLatin1String("AXTextField") || name == QLatin1String("AXTextArea") ||
@@ -57,7 +60,8 @@ QyroSelectionResolver::Result QyroSelectionResolver::resolve() {
     if (pointed && pointed != focused) {
         const Chain chain = elementChain(*pointed);
         if (const auto* failure = std::get_if<QyroSelectionFailure>(&chain)) return *failure;
-        if (Outcome outcome = readChain(std::get<std::vector<AccessibilityElement>>(chain))) return *outcome;
+        if (Outcome outcome = readChain(std::get<std::vector<AccessibilityElement>>(chain), true))
+            return *outcome;
     }
     const auto window =
         access_.ownElement(access_.attribute(QStringLiteral("AXFocusedWindow"), access_.application()));
@@ -67,10 +71,92 @@ QyroSelectionResolver::Result QyroSelectionResolver::resolve() {
 }
 
 QyroSelectionResolver::Outcome
-QyroSelectionResolver::readChain(const std::vector<AccessibilityElement>& chain) {
-    for (const AccessibilityElement& element : chain)
-        if (Outcome outcome = readSelection(element)) return outcome;
+QyroSelectionResolver::readChain(const std::vector<AccessibilityElement>& chain, bool fromPointer) {
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        composing_ = fromPointer;
+        if (fromPointer && i > 0) mustCover_ = chain[i - 1];
+        Outcome outcome = readSelection(chain[i]);
+        composing_ = false;
+        mustCover_.reset();
+        if (!outcome) continue;
+        // On a page the element found may hold only its part of a selection that goes on over further
+        // paragraphs: an ancestor up to the page's document reads the whole of it.
+        const auto* found = std::get_if<Found>(&*outcome);
+        const auto web = std::find_if(chain.begin() + i + 1, chain.end(), [this](const auto& element) {
+            return access_.textAttribute(role, element) == QLatin1String("AXWebArea");
+        });
+        for (auto above = chain.begin() + i + 1; found && web != chain.end() && above <= web; ++above) {
+            if (pendingFailure()) break;
+            composing_ = true;
+            Outcome wider = readSelection(*above);
+            composing_ = false;
+            const auto* whole = wider ? std::get_if<Found>(&*wider) : nullptr;
+            if (whole && whole->text.size() > found->text.size() && whole->text.contains(found->text)) {
+                outcome = std::move(wider);
+                found = std::get_if<Found>(&*outcome);
+            }
+        }
+        return outcome;
+    }
     return std::nullopt;
+}
+
+// A container's text (a page's document, a paragraph holding a link) stands for each child by a
+// placeholder, in the order of its children: what the user selected there is what those children
+// have selected, in that order. Where the selection holds nothing but placeholders the children are
+// blocks of their own, set apart by a blank line as a page shows its paragraphs (and as the browsers
+// copy them). Nothing when a child can't be read: its placeholder would be sent instead.
+std::optional<QString> QyroSelectionResolver::composedSelection(const AccessibilityElement& element,
+                                                                const QString& read,
+                                                                std::optional<AccessibilityRange> range,
+                                                                int depth) {
+    const qsizetype placeholders = read.count(objectReplacementCharacter);
+    if (depth > maxComposedDepth || placeholders > maxComposedChildren) return std::nullopt;
+    qsizetype before = 0;
+    if (range && range->location > 0) {
+        const auto leading = access_.stringForRange({0, range->location}, element);
+        if (!leading) return std::nullopt;
+        before = leading->count(objectReplacementCharacter);
+    }
+    const std::vector<AccessibilityElement> children =
+        access_.children(element, static_cast<int>(before + placeholders));
+    if (static_cast<qsizetype>(children.size()) < before + placeholders) return std::nullopt;
+    QString own = read;
+    own.remove(objectReplacementCharacter);
+    const bool blocks = own.trimmed().isEmpty();
+    QStringList pieces;
+    QString inline_;
+    qsizetype next = before;
+    const std::optional<AccessibilityElement> cover = depth == 0 ? mustCover_ : std::nullopt;
+    bool covered = !cover;
+    for (const QChar c : read) {
+        if (c != objectReplacementCharacter) {
+            inline_ += c;
+            continue;
+        }
+        const AccessibilityElement& child = children[next++];
+        const std::optional<QString> piece = childSelection(child, depth + 1);
+        if (!piece) return std::nullopt;
+        if (cover && child == *cover && !piece->trimmed().isEmpty()) covered = true;
+        if (!blocks)
+            inline_ += *piece;
+        else if (!piece->trimmed().isEmpty())
+            pieces << *piece;
+    }
+    if (!covered) return std::nullopt;
+    return blocks ? pieces.join(QStringLiteral("\n\n")) : inline_;
+}
+
+// A child's part of its container's selection: empty where it has none (or must not be read).
+std::optional<QString> QyroSelectionResolver::childSelection(const AccessibilityElement& child, int depth) {
+    if (pendingFailure()) return std::nullopt;
+    if (access_.boolAttribute(hidden, child).value_or(false) || access_.isSecure(child)) return QString();
+    const std::optional<AccessibilityRange> range = access_.selectedTextRange(child);
+    if (!range || range->length < 1) return QString();
+    const std::optional<QString> text = access_.stringForRange(*range, child);
+    if (!text) return std::nullopt;
+    if (!holdsEmbeddedObjects(*text)) return *text;
+    return composedSelection(child, *text, range, depth);
 }
 
 QyroSelectionResolver::Outcome QyroSelectionResolver::walkWindow(const AccessibilityElement& window) {
@@ -147,9 +233,14 @@ QyroSelectionResolver::Outcome QyroSelectionResolver::makeSnapshot(const QString
                                                                    QyroSelectionSource source) {
     if (pendingFailure()) return std::nullopt;
     // A container's selection (a web page's document) names its paragraphs by placeholders: that
-    // text is not what the user selected.
-    if (holdsEmbeddedObjects(read)) return std::nullopt;
-    const QString text = withoutInsertedFormatCharacters(read);
+    // text is not what the user selected, the paragraphs' own selections are.
+    std::optional<QString> composed;
+    if (holdsEmbeddedObjects(read)) {
+        if (!composing_) return std::nullopt;
+        composed = composedSelection(element, read, range, 0);
+        if (!composed || holdsEmbeddedObjects(*composed)) return std::nullopt;
+    }
+    const QString text = withoutInsertedFormatCharacters(composed.value_or(read));
     if (text.trimmed().isEmpty()) return std::nullopt;
     if (isTooLong(text)) return QyroSelectionFailure::tooLong;
     return Found{element, text, range, source};

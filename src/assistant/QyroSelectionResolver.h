@@ -25,6 +25,10 @@ public:
     static constexpr int maxVisited = 64;
     static constexpr int maxDepth = 7; // elements this deep are still expanded
     static constexpr int maxCharacters = 20'000;
+    // A selection over more children than this (paragraphs of a page) is not put together from them,
+    // nor are children nested deeper: the read budget would not cover it.
+    static constexpr int maxComposedChildren = 16;
+    static constexpr int maxComposedDepth = 3;
 
     // Over the capture's limits, in UTF-16 units or in characters as a person counts them.
     static bool isTooLong(const QString& text);
@@ -43,10 +47,23 @@ private:
     Outcome makeSnapshot(const QString& text, const AccessibilityElement& element,
                          std::optional<AccessibilityRange> range, QyroSelectionSource source);
     QyroSelectionFailure closingFailure() const;
-    Outcome readChain(const std::vector<AccessibilityElement>& chain);
+    // `fromPointer`: the chain starts at the element under the pointer, whose own placeholders (a link
+    // in a paragraph) are read from its children too.
+    Outcome readChain(const std::vector<AccessibilityElement>& chain, bool fromPointer = false);
+    std::optional<QString> composedSelection(const AccessibilityElement& element, const QString& read,
+                                             std::optional<AccessibilityRange> range, int depth);
+    std::optional<QString> childSelection(const AccessibilityElement& child, int depth);
     Outcome walkWindow(const AccessibilityElement& window);
 
     QyroAccessibilitySelectionAccess& access_;
+    // Set while reading the element under the pointer or climbing from the element that holds part of
+    // the selection: only then is a container's selection put together from its children. Read on its
+    // own, a page's document may still name the previous selection (a busy browser updates it late),
+    // and nothing would tell.
+    bool composing_ = false;
+    // Reading an ancestor of the element under the pointer: its selection counts only where it covers
+    // this child of it, the one the pointer is in.
+    std::optional<AccessibilityElement> mustCover_;
 };
 
 } // namespace velmora

@@ -22,7 +22,8 @@ bool QyroSelectionService::isChromiumFamily(const std::optional<QString>& bundle
 
 QCoro::Task<QyroSelectionCaptureResult> QyroSelectionService::capture(QyroSelectionApplication application,
                                                                       QPointF anchorPoint,
-                                                                      QyroCancellation cancellation) {
+                                                                      QyroCancellation cancellation,
+                                                                      bool patient) {
     if (cancellation.isCancelled()) co_return QyroSelectionFailure::unavailable;
     if (!messaging_.isTrusted()) co_return QyroSelectionFailure::permissionDenied;
     if (application.processID <= 0 || application.processID == ownProcessID_)
@@ -33,7 +34,7 @@ QCoro::Task<QyroSelectionCaptureResult> QyroSelectionService::capture(QyroSelect
     const bool needsPreparation =
         std::find(prepared_.begin(), prepared_.end(), application) == prepared_.end();
     const bool chromium = isChromiumFamily(application.bundleID);
-    auto budget = std::make_shared<QyroAXReadBudget>(uptime_);
+    auto budget = std::make_shared<QyroAXReadBudget>(uptime_, patient);
     std::optional<JobResult> job;
     {
         QyroCancelHandler onCancel(cancellation, [budget] { budget->cancel(); });

@@ -19,8 +19,11 @@ class AccessibilityMessaging;
 class QyroSelectionCapturing {
 public:
     virtual ~QyroSelectionCapturing() = default;
-    virtual QCoro::Task<QyroSelectionCaptureResult>
-    capture(QyroSelectionApplication application, QPointF anchorPoint, QyroCancellation cancellation) = 0;
+    // `patient`: with the longer budget, for an application that answered too late for the others.
+    virtual QCoro::Task<QyroSelectionCaptureResult> capture(QyroSelectionApplication application,
+                                                            QPointF anchorPoint,
+                                                            QyroCancellation cancellation,
+                                                            bool patient = false) = 0;
 };
 
 // Captures the selected text of another application through its accessibility interface, off the
@@ -36,7 +39,8 @@ public:
 
     // `anchorPoint` in screen coordinates with the origin at the top-left of the primary screen.
     QCoro::Task<QyroSelectionCaptureResult> capture(QyroSelectionApplication application, QPointF anchorPoint,
-                                                    QyroCancellation cancellation) override;
+                                                    QyroCancellation cancellation,
+                                                    bool patient = false) override;
 
     const std::vector<QyroSelectionApplication>& preparedApplications() const { return prepared_; }
     static bool isChromiumFamily(const std::optional<QString>& bundleID);

@@ -45,8 +45,10 @@ public:
     Scheduler* slowOn = nullptr;
     double takes = 0;
 
+    std::vector<bool> patient; // of each capture: whether it had the longer budget
     QCoro::Task<QyroSelectionCaptureResult> capture(QyroSelectionApplication, QPointF,
-                                                    QyroCancellation cancellation) override {
+                                                    QyroCancellation cancellation, bool patiently) override {
+        patient.push_back(patiently);
         if (slowOn) {
             const bool answered = co_await QyroDelay::sleep(*slowOn, takes, cancellation);
             if (!answered) co_return QyroSelectionFailure::busy;
@@ -375,6 +377,41 @@ TEST_F(MonitorFixture, EligibilityOfTheFrontmostApplication) {
             ASSERT_EQ(panel.refreshed.size(), 1u) << c.name;
             EXPECT_FALSE(panel.refreshed[0]) << c.name;
         }
+    }
+}
+
+// An application that answered too late at every attempt (a browser on a busy machine) is asked once
+// more, with the longer budget, and what it finds then is offered; other failures are not asked again.
+TEST_F(MonitorFixture, AnApplicationTooSlowForEveryAttemptIsAskedOnceMorePatiently) {
+    startWatching();
+    struct Case {
+        const char* name;
+        std::deque<QyroSelectionCaptureResult> script;
+        std::vector<bool> patient;
+        bool presented;
+    };
+    const QyroSelectionCaptureResult late = QyroSelectionFailure::timedOut;
+    for (const Case& c : std::initializer_list<Case>{
+             {"found by the patient look",
+              {late, late, late, monitorSnapshot(editor.processID)},
+              {false, false, false, true},
+              true},
+             {"too late even then", {late, late, late, late}, {false, false, false, true}, false},
+             {"nothing selected at the end",
+              {late, late, QyroSelectionFailure::noSelection},
+              {false, false, false},
+              false},
+             {"busy at the end", {late, late, QyroSelectionFailure::busy}, {false, false, false}, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        selection.results = c.script;
+        selection.patient.clear();
+        panel.presented.clear();
+        click();
+        runFor(1.0);
+        EXPECT_EQ(selection.patient, c.patient);
+        EXPECT_EQ(panel.presented.size(), c.presented ? 1u : 0u);
+        panel.dismiss();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "AssistantTestSupport.h"
 #include "assistant/QyroAXReadBudget.h"
 #include "assistant/QyroAccessibilitySelectionAccess.h"
+#include "assistant/QyroSelectionResolver.h"
 #include "assistant/QyroSelectionService.h"
 #include "platform/sim/SimAccessibility.h"
 #include "platform/sim/SimPrimarySelection.h"
@@ -131,6 +132,95 @@ TEST_F(SelectionFixture, APagesPlaceholdersAreNeverTheTextAndInsertedFormatChara
     EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
     ax.set(paragraph, "AXSelectedText", QStringLiteral("\uFEFF\u200B"));
     EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
+}
+
+// A selection over several paragraphs of a page: the document holds a placeholder per paragraph, each
+// paragraph (and a link inside one) its own part of the selection. Read climbing from the element under
+// the pointer, which holds part of it; a selection starting further down the page begins at the right
+// paragraph. The focused document alone is never put together: a busy browser may still name the
+// previous selection there.
+TEST_F(SelectionFixture, ASelectionOverSeveralParagraphsOfAPageIsReadWhole) {
+    const QChar object(0xFFFC);
+    const auto web = ax.add(pid, "web", "AXWebArea", window);
+    std::vector<AccessibilityElement> paragraphs;
+    for (int i = 0; i < 4; ++i)
+        paragraphs.push_back(ax.add(pid, QString("p%1").arg(i), "AXStaticText", web));
+    const auto link = ax.add(pid, "link", "AXLink", paragraphs[2]);
+    const auto password = ax.add(pid, "password", "AXTextField", paragraphs[3]);
+    ax.set(password, "AXSubrole", QStringLiteral("AXSecureTextField"));
+    ax.set(web, "AXValue", QString(4, object));
+    ax.set(paragraphs[0], "AXValue", QStringLiteral("Before the selection"));
+    ax.set(paragraphs[1], "AXValue", QStringLiteral("First paragraph here"));
+    ax.set(paragraphs[2], "AXValue", QStringLiteral("Second ") + object + QStringLiteral(" text"));
+    ax.set(paragraphs[3], "AXValue", QStringLiteral("Third ") + object + QStringLiteral(" one ends"));
+    ax.set(link, "AXValue", QStringLiteral("para"));
+    ax.set(password, "AXValue", QStringLiteral("hunter2"));
+    // The user's drag: from "paragraph" in the second paragraph to "one" in the last.
+    ax.set(paragraphs[1], "AXSelectedTextRange", AccessibilityRange{6, 14});
+    ax.set(paragraphs[2], "AXSelectedTextRange", AccessibilityRange{0, 13});
+    ax.set(link, "AXSelectedTextRange", AccessibilityRange{0, 4});
+    ax.set(paragraphs[3], "AXSelectedTextRange", AccessibilityRange{0, 11});
+    ax.set(password, "AXSelectedTextRange", AccessibilityRange{0, 7});
+    ax.set(web, "AXSelectedTextRange", AccessibilityRange{1, 3});
+    ax.set(web, "AXSelectedText", QString(3, object));
+    const QString whole = QStringLiteral("paragraph here\n\nSecond para text\n\nThird  one");
+
+    struct Case {
+        const char* what;
+        std::optional<AccessibilityElement> focused, pointed;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"the paragraph under the pointer, the document focused", web, paragraphs[1]},
+             {"climbing from the paragraph under the pointer", scroll, paragraphs[3]},
+             {"climbing from the link under the pointer", scroll, link},
+         }) {
+        SCOPED_TRACE(c.what);
+        focus(*c.focused);
+        ax.setHit(c.pointed);
+        const auto result = capture();
+        ASSERT_FALSE(failureOf(result)) << toString(*failureOf(result)).toStdString();
+        EXPECT_EQ(textOf(result), whole);
+        EXPECT_FALSE(textOf(result).contains(object));
+        EXPECT_FALSE(textOf(result).contains("hunter2")) << "a password field's text went out";
+    }
+
+    focus(web);
+    ax.setHit(std::nullopt);
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection) << "the focused document alone";
+    ax.setHit(paragraphs[0]);
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection)
+        << "a paragraph outside the document's selection";
+
+    // A paragraph whose link can't be read: its placeholder is never sent in the link's place; the
+    // paragraph under the pointer still gives its own part.
+    ax.fail(link, "AXStringForRange", AccessibilityError::failure);
+    ax.setHit(paragraphs[2]);
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
+    focus(scroll);
+    ax.setHit(paragraphs[3]);
+    EXPECT_EQ(textOf(capture()), QStringLiteral("Third  one"));
+}
+
+// More paragraphs than one capture can read are not put together: the paragraph under the pointer
+// gives its part, and the document's placeholders never go out.
+TEST_F(SelectionFixture, ASelectionOverTooManyParagraphsIsNotPutTogether) {
+    const QChar object(0xFFFC);
+    const int count = QyroSelectionResolver::maxComposedChildren + 1;
+    const auto web = ax.add(pid, "web", "AXWebArea", window);
+    AccessibilityElement last;
+    for (int i = 0; i < count; ++i) {
+        last = ax.add(pid, QString("p%1").arg(i), "AXStaticText", web);
+        ax.set(last, "AXValue", QString("line %1").arg(i));
+        ax.set(last, "AXSelectedTextRange", AccessibilityRange{0, 6});
+    }
+    ax.set(web, "AXValue", QString(count, object));
+    ax.set(web, "AXSelectedTextRange", AccessibilityRange{0, count});
+    ax.set(web, "AXSelectedText", QString(count, object));
+    focus(web);
+    EXPECT_TRUE(failureOf(capture())) << "read: " << textOf(capture()).toStdString();
+    focus(scroll);
+    ax.setHit(last);
+    EXPECT_EQ(textOf(capture()), QString("line %1").arg(count - 1).left(6));
 }
 
 TEST_F(SelectionFixture, SecureHiddenAndLoopingChains) {
@@ -284,6 +374,26 @@ TEST(QyroAXReadBudget, ChargesAndRefusals) {
     for (int i = 0; i < QyroAXReadBudget::maxCalls; ++i)
         ASSERT_TRUE(counted.charge());
     EXPECT_FALSE(counted.charge()) << "the 97th call is refused";
+}
+
+// The patient budget: twelve times the time, and each call may wait twelve times as long; the calls
+// count alike.
+TEST(QyroAXReadBudget, ThePatientBudget) {
+    double now = 0;
+    QyroAXReadBudget patient([&now] { return now; }, true);
+    const auto first = patient.charge();
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(*first, 0.48f, 1e-6);
+    now = 2.0;
+    const auto late = patient.charge();
+    ASSERT_TRUE(late) << "still within 2.16 s";
+    EXPECT_NEAR(*late, 0.16f, 1e-5);
+    now = 2.16;
+    EXPECT_FALSE(patient.charge());
+    QyroAXReadBudget counted([] { return 0.0; }, true);
+    for (int i = 0; i < QyroAXReadBudget::maxCalls; ++i)
+        ASSERT_TRUE(counted.charge());
+    EXPECT_FALSE(counted.charge());
 }
 
 TEST(QyroAccessibilitySelectionAccess, CachesAndOwnership) {

@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSaveFile>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
@@ -221,6 +223,8 @@ protected:
     void pickTenWordsOnAPage(const QString& browserProgram, const QStringList& arguments, int pageTop);
     void pickAWordAfterAnEmojiTenTimes(const QString& browserProgram, const QStringList& arguments,
                                        int pageTop);
+    void replaceTenWordsInAnEditor(const QString& editorProgram, const QStringList& arguments,
+                                   const QProcessEnvironment& editorEnvironment, const QString& file);
     void openInBrowser(const QString& browserProgram, const QStringList& arguments, const QString& pagePath,
                        std::unique_ptr<Child>& browser, std::optional<ShownWindow>& window);
     QStringList chromiumArguments() const {
@@ -242,6 +246,12 @@ protected:
     }
     // Clicks the bar's first pinned action, Polish; the body of the request it sent.
     QByteArray runFirstAction(const ShownWindow& bar);
+    // Clicks Polish on the bar, as often in one launch: the body of the new request it sent (empty when
+    // none came) and the result card once it opened.
+    std::optional<ShownWindow> polishIntoACard(const ShownWindow& bar, QByteArray& body);
+    // Clicks Replace once the card's answer has ended: whether the card went away, the keyboard then
+    // given back to `back` as a window manager would.
+    bool replaceFromCard(const ShownWindow& card, Window back);
     // What the X clipboard holds, as another client reads it.
     QString clipboardText() const {
         QProcess clip;
@@ -298,6 +308,34 @@ QByteArray AssistantPanelRun::runFirstAction(const ShownWindow& bar) {
                    std::chrono::milliseconds(10'000)))
         return {};
     return server.requestsTo("/v1/chat/completions").first().body;
+}
+
+std::optional<AssistantPanelRun::ShownWindow> AssistantPanelRun::polishIntoACard(const ShownWindow& bar,
+                                                                                 QByteArray& body) {
+    const qsizetype before = server.requestsTo("/v1/chat/completions").size();
+    clickAt(bar.frame.x() + 6 + 3 + 16 + 1 + 10, bar.frame.y() + 18);
+    body.clear();
+    if (!waitUntil([&] { return server.requestsTo("/v1/chat/completions").size() > before; },
+                   std::chrono::milliseconds(10'000)))
+        return std::nullopt;
+    body = server.requestsTo("/v1/chat/completions").last().body;
+    std::optional<ShownWindow> card;
+    waitUntil([&] { return (card = panelOfHeight(232)).has_value(); }, std::chrono::milliseconds(10'000));
+    return card;
+}
+
+bool AssistantPanelRun::replaceFromCard(const ShownWindow& card, Window back) {
+    settle(*client, std::chrono::milliseconds(300)); // the answer's end has arrived
+    Display* watch = XOpenDisplay(nullptr);
+    if (!watch) return false;
+    XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
+    XSync(watch, False);
+    bool refocused = false;
+    std::thread manager([&] { refocused = refocusWhenUnmapped(watch, card.id, back, 5); });
+    clickAt(card.frame.x() + 82, card.frame.y() + 6 + 220 - 13); // Replace, in the footer
+    manager.join();
+    XCloseDisplay(watch);
+    return refocused;
 }
 
 Window AssistantPanelRun::startEditor(bool plain) {
@@ -637,6 +675,123 @@ TEST_F(AssistantPanelRun, ReleaseToBarTime) {
     EXPECT_LT(figures.back(), 1000.0);
 }
 
+// The editor's document: ten lines, each ending in a misspelt word of its own.
+QString tenLineDocument(int replaced) {
+    QString text;
+    for (int i = 0; i < 10; ++i)
+        text += QStringLiteral("Line %1 caf\u00e9 %2\n")
+                    .arg(i)
+                    .arg((i < replaced ? "world" : "wrold") + QString::number(i));
+    return text;
+}
+
+// An editor on `file`, started with `arguments`: ten tries in one launch, each picking
+// the last word of the next line from the keyboard. The request carries exactly that word, Replace puts
+// the endpoint's answer in its place, and the file the editor then saves holds exactly the lines
+// replaced so far.
+void AssistantPanelRun::replaceTenWordsInAnEditor(const QString& editorProgram, const QStringList& arguments,
+                                                  const QProcessEnvironment& editorEnvironment,
+                                                  const QString& file) {
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    editor = std::make_unique<Child>(editorProgram, arguments, editorEnvironment);
+    std::optional<ShownWindow> window;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const ShownWindow& shown : windowsOf(editor->process().processId()))
+                if (shown.frame.width() > 100) window = shown;
+            return window.has_value();
+        },
+        std::chrono::milliseconds(30'000)))
+        << editor->output().toStdString();
+    activate(window->id);
+    XSetInputFocus(client->display(), window->id, RevertToParent, CurrentTime);
+    XSync(client->display(), False);
+    settle(*client, std::chrono::milliseconds(1000)); // the document is shown and published
+    auto saved = [&] {
+        QFile back(file);
+        return back.open(QIODevice::ReadOnly) ? QString::fromUtf8(back.readAll()) : QString();
+    };
+    int exact = 0;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray word = "wrold" + QByteArray::number(i);
+        server.setResponse("/v1/chat/completions",
+                           {200,
+                            {{"Content-Type", "text/event-stream"}},
+                            completeStream("\"world" + QByteArray::number(i) + "\"")});
+        xdotool({"mousemove", QString::number(window->frame.center().x()),
+                 QString::number(window->frame.center().y())});
+        QStringList keys{"key", "ctrl+Home"};
+        for (int down = 0; down < i; ++down)
+            keys << "Down";
+        xdotool(keys << "End"
+                     << "ctrl+shift+Left");
+        std::optional<ShownWindow> bar;
+        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the action bar did not appear";
+        QByteArray body;
+        const std::optional<ShownWindow> card = polishIntoACard(*bar, body);
+        EXPECT_TRUE(body.contains("\"content\":\"" + word + "\"")) << body.toStdString();
+        ASSERT_TRUE(card) << "the result card did not open";
+        ASSERT_TRUE(replaceFromCard(*card, window->id)) << "the card did not go away after Replace";
+        // The paste keystroke selects nothing: no bar comes back over the text it replaced (it would
+        // offer that text, gone from the document, and Replace it over the next selection).
+        EXPECT_FALSE(
+            waitUntil([&] { return panelOfHeight(36).has_value(); }, std::chrono::milliseconds(1000)))
+            << "the bar came back after Replace";
+        // The user's clipboard is given back after the paste; the next try's keys come after that.
+        ASSERT_TRUE(waitUntil([&] { return clipboardText() != "world" + QString::number(i); },
+                              std::chrono::milliseconds(10'000)))
+            << "the clipboard still holds the pasted result";
+        ASSERT_TRUE(waitUntil([&] { return !panelOfHeight(36); }, std::chrono::milliseconds(10'000)));
+        const QString expected = tenLineDocument(i + 1);
+        QString document;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                xdotool({"key", "ctrl+s"});
+                settle(*client, std::chrono::milliseconds(200));
+                return (document = saved()) == expected;
+            },
+            std::chrono::milliseconds(10'000)))
+            << "the editor saved:\n"
+            << document.toStdString();
+        if (body.contains("\"content\":\"" + word + "\"") && document == expected) ++exact;
+    }
+    std::cout << editorProgram.toStdString() << ": words sent and replaced exactly: " << exact << " of 10"
+              << std::endl;
+}
+
+// Xfce's GTK editor, with its settings in memory so none of a desktop's reach it.
+TEST_F(AssistantPanelRun, TenWordsPickedInMousepadAreSentAndReplacedExactly) {
+    QFile document(home.filePath("mousepad.txt"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write(tenLineDocument(0).toUtf8());
+    document.close();
+    QProcessEnvironment editorEnvironment = environment;
+    editorEnvironment.insert("GSETTINGS_BACKEND", "memory");
+    editorEnvironment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    replaceTenWordsInAnEditor("mousepad", {"--disable-server", document.fileName()}, editorEnvironment,
+                              document.fileName());
+}
+
+// The Qt editor, with the file it loads and saves on Ctrl+S.
+TEST_F(AssistantPanelRun, TenWordsPickedInAQtEditorAreSentAndReplacedExactly) {
+    QFile document(home.filePath("qt-editor.txt"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write(tenLineDocument(0).toUtf8());
+    document.close();
+    QProcessEnvironment editorEnvironment = environment;
+    editorEnvironment.insert("E2E_PLAIN_EDITOR", "1");
+    editorEnvironment.insert("E2E_EDITOR_FILE", document.fileName());
+    editorEnvironment.insert("QT_QPA_PLATFORM", "xcb");
+    editorEnvironment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    replaceTenWordsInAnEditor(
+        QCoreApplication::applicationFilePath(),
+        {"--gtest_also_run_disabled_tests", "--gtest_filter=AssistantPanelHelpers.DISABLED_Editor"},
+        editorEnvironment, document.fileName());
+}
+
 // Starts the browser on the page and brings its window to the front once the page has had time to be
 // laid out and published to accessibility.
 void AssistantPanelRun::openInBrowser(const QString& browserProgram, const QStringList& arguments,
@@ -714,14 +869,112 @@ void AssistantPanelRun::pickTenWordsOnAPage(const QString& browserProgram, const
               << std::endl;
 }
 
-// Disabled: in fresh-clone CI runs it failed once in each of three runs, each time differently (the bar
-// late, the card's close button missed, a quit over five seconds) while the Chromium runs and the Firefox
-// textarea held; to be made reliable before it runs again.
+// Disabled: with a disk writing beside it on two processors, a fresh Firefox answers the first capture's
+// focus search later than even the patient last look allows (1 run in 10 here), so the first bar never
+// comes; to be made reliable before it runs again.
 TEST_F(AssistantPanelRun, DISABLED_AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
     QDir(home.path()).mkpath("firefox");
     pickTenWordsOnAPage(
         "firefox-esr",
         {"-profile", home.filePath("firefox"), "-no-remote", "--width", "640", "--height", "480"}, 85);
+}
+
+// The name a window shows in its title bar, as a window manager reads it.
+QString windowTitle(Display* display, Window window) {
+    X11ErrorTrap trap(display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    QString title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 4096, False,
+                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &items, &after,
+                           &data) == Success &&
+        data)
+        title = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(items));
+    if (data) XFree(data);
+    return title;
+}
+
+// The text the user asked about, as the request to the endpoint carries it.
+QString requestedText(const QByteArray& body) {
+    const QJsonArray messages = QJsonDocument::fromJson(body).object().value("messages").toArray();
+    return messages.isEmpty() ? QString() : messages.last().toObject().value("content").toString();
+}
+
+// A selection dragged over three paragraphs of an editable page in Firefox, whose document stands for
+// each paragraph by a placeholder: the request carries the three paragraphs' text exactly, and Replace
+// puts the result in place of all three. The page shows its paragraphs in its title after each edit,
+// so what the browser holds is read back from it. One launch, ten tries, the page loaded afresh for each.
+//
+// Disabled for the same reason as the word picked on a Firefox page: under disk load on two processors the
+// first capture of a fresh Firefox ran out of time (1 run in 3 here); alone it held 10 of 10.
+TEST_F(AssistantPanelRun, DISABLED_ASelectionOverThreeParagraphsOfAFirefoxPageIsSentAndReplacedWhole) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"polished\"")});
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    QByteArray html = "<!doctype html><meta charset=utf-8><title>velmora-paragraphs</title>"
+                      "<body style='margin:0'><div id=e contenteditable "
+                      "style='padding:0 20px;font:20px sans-serif;line-height:30px'>";
+    for (int i = 0; i < 5; ++i)
+        html += QStringLiteral("<p style='margin:0'>Word%1 caf\u00e9 and more</p>").arg(i).toUtf8();
+    html += "</div><script>e.addEventListener('input', () => document.title = 'T:' + "
+            "e.innerText.trim().replace(/\\n+/g, '|'))</script>";
+    QFile page(home.filePath("paragraphs.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(html);
+    page.close();
+    QDir(home.path()).mkpath("firefox");
+    std::unique_ptr<Child> browser;
+    std::optional<ShownWindow> window;
+    ASSERT_NO_FATAL_FAILURE(openInBrowser(
+        "firefox-esr",
+        {"-profile", home.filePath("firefox"), "-no-remote", "--width", "640", "--height", "480"},
+        page.fileName(), browser, window));
+    const int pageTop = window->frame.y() + 85;
+    const QString selected = QStringLiteral("Word1 caf\u00e9 and more\n\nWord2 caf\u00e9 and more\n\n"
+                                            "Word3 caf\u00e9 and more");
+    const QString replaced = QStringLiteral("T:Word0 caf\u00e9 and more|polished|Word4 caf\u00e9 and more");
+    int exact = 0;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) {
+            xdotool({"key", "F5"});
+            ASSERT_TRUE(
+                waitUntil([&] { return windowTitle(client->display(), window->id).startsWith("velmora-"); },
+                          std::chrono::milliseconds(20'000)))
+                << "the page did not load again";
+            settle(*client, std::chrono::milliseconds(1000)); // laid out and published again
+        }
+        // From the left of the second paragraph to beyond the end of the fourth.
+        xdotool({"mousemove", QString::number(window->frame.x() + 8), QString::number(pageTop + 30 + 15)});
+        xdotool({"mousedown", "1"});
+        xdotool({"mousemove", QString::number(window->frame.x() + 300), QString::number(pageTop + 60 + 15)});
+        xdotool({"mousemove", QString::number(window->frame.x() + 600), QString::number(pageTop + 90 + 15)});
+        xdotool({"mouseup", "1"});
+        std::optional<ShownWindow> bar;
+        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
+                              std::chrono::milliseconds(10'000)))
+            << "the action bar did not appear";
+        QByteArray body;
+        const std::optional<ShownWindow> card = polishIntoACard(*bar, body);
+        const QString sent = requestedText(body);
+        EXPECT_EQ(sent, selected);
+        ASSERT_TRUE(card) << "the result card did not open";
+        ASSERT_TRUE(replaceFromCard(*card, window->id))
+            << "Replace was not offered for the paragraphs read through accessibility";
+        QString title;
+        EXPECT_TRUE(waitUntil(
+            [&] { return (title = windowTitle(client->display(), window->id)).startsWith(replaced); },
+            std::chrono::milliseconds(10'000)))
+            << "the page holds: " << title.toStdString();
+        ASSERT_TRUE(
+            waitUntil([&] { return clipboardText() != "polished"; }, std::chrono::milliseconds(10'000)))
+            << "the clipboard still holds the pasted result";
+        if (sent == selected && title.startsWith(replaced)) ++exact;
+    }
+    std::cout << "firefox-esr: three paragraphs sent and replaced exactly: " << exact << " of 10"
+              << std::endl;
 }
 
 // Chromium's page starts lower: below its bars, the one about --no-sandbox.
@@ -849,12 +1102,27 @@ TEST(AssistantPanelHelpers, DISABLED_StoreKey) {
 TEST(AssistantPanelHelpers, DISABLED_Editor) {
     QTextEdit edit;
     edit.setAcceptRichText(!qEnvironmentVariableIsSet("E2E_PLAIN_EDITOR"));
-    edit.setPlainText(editorText);
     edit.setGeometry(0, 0, 640, 480);
-    QTextCursor cursor = edit.textCursor();
-    cursor.setPosition(6);
-    cursor.setPosition(11, QTextCursor::KeepAnchor);
-    edit.setTextCursor(cursor);
+    // On a file: its text, saved back on Ctrl+S. Otherwise the one line with its misspelt word selected.
+    const QString file = qEnvironmentVariable("E2E_EDITOR_FILE");
+    QShortcut save(QKeySequence::Save, &edit);
+    if (!file.isEmpty()) {
+        QFile loaded(file);
+        if (!loaded.open(QIODevice::ReadOnly)) FAIL() << "cannot read " << file.toStdString();
+        edit.setPlainText(QString::fromUtf8(loaded.readAll()));
+        QObject::connect(&save, &QShortcut::activated, [&] {
+            QSaveFile saving(file);
+            if (!saving.open(QIODevice::WriteOnly)) return;
+            saving.write(edit.toPlainText().toUtf8());
+            saving.commit();
+        });
+    } else {
+        edit.setPlainText(editorText);
+        QTextCursor cursor = edit.textCursor();
+        cursor.setPosition(6);
+        cursor.setPosition(11, QTextCursor::KeepAnchor);
+        edit.setTextCursor(cursor);
+    }
     QObject::connect(&edit, &QTextEdit::textChanged,
                      [&] { std::cout << "text " << edit.toPlainText().toStdString() << std::endl; });
     // An application busy when the paste keystroke comes: it reads the clipboard only once it gets to it.
@@ -870,7 +1138,7 @@ TEST(AssistantPanelHelpers, DISABLED_Editor) {
     edit.activateWindow();
     edit.setFocus();
     std::cout << "window " << edit.winId() << std::endl;
-    QTimer::singleShot(120'000, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(file.isEmpty() ? 120'000 : 300'000, qApp, &QCoreApplication::quit);
     QApplication::exec();
 }
 

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -179,7 +180,7 @@ bool QyroSelectionPanel::hasContent() const {
 }
 
 bool QyroSelectionPanel::isIdle() const {
-    return !state_.isBusy && state_.mode != QyroPanelState::Mode::result;
+    return !replacing_ && !state_.isBusy && state_.mode != QyroPanelState::Mode::result;
 }
 
 bool QyroSelectionPanel::sameSelection(const QyroSelectionSnapshot& a, const QyroSelectionSnapshot& b) {
@@ -567,6 +568,12 @@ QCoro::Task<void> QyroSelectionPanel::replaceTask(QString markdown, QyroSelectio
                                                   QPointF anchor) {
     QPointer<QyroSelectionPanel> self(this);
     QyroResultReplacing& replacer = *deps_.replacer;
+    // Until the paste is done the selection it replaces is still there: the paste keystroke's
+    // release would otherwise bring the bar back over the text being replaced.
+    replacing_ = true;
+    const auto replaced = qScopeGuard([self] {
+        if (self) self->replacing_ = false;
+    });
     // The paste must reach the application: wait until the hidden panel has let go of the keyboard
     // (the window manager hands it back to the window that had it).
     QPointer<QWidget> window = panel_;

@@ -138,6 +138,8 @@ private:
     QPointer<QyroPanelContent> content_;
     std::optional<QyroSelectionSnapshot> snapshot_;
     std::optional<QPointF> anchorPoint_;
+    // A Replace whose paste is still under way: its own keystroke is no selection of the user's.
+    bool replacing_ = false;
     // Where a desktop that places the panel showed the selection (outer: asked for this selection).
     std::optional<std::optional<QRectF>> selectionOnScreen_;
     std::optional<QyroCancellation> task_;

@@ -26,10 +26,12 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <qcoro/qcorosignal.h>
 
 #include <cmath>
 #include <limits>
@@ -57,12 +59,16 @@ public:
     QStringList replaced;
     QStringList replacedHtml;
     std::vector<QyroSelectionSnapshot> selections;
+    // Set: the paste goes on until `pasted` times out, as one waits for the application to read it.
+    bool slowPaste = false;
+    QTimer pasted;
     std::optional<QString> unavailableReason(const QyroSelectionSnapshot&) override { return unavailable; }
     QCoro::Task<std::optional<QString>> replace(QyroSelectionSnapshot selection, QString plainText,
                                                 QString html) override {
         selections.push_back(std::move(selection));
         replaced << plainText;
         replacedHtml << html;
+        if (slowPaste) co_await qCoro(&pasted, &QTimer::timeout);
         co_return failure;
     }
 };
@@ -359,6 +365,23 @@ TEST_F(PanelFixture, ReplacePutsTheResultBackOrSaysWhyNot) {
 }
 
 // A cut result would put a fragment in place of the user's whole selection.
+// The paste keystroke's own release reaches the selection monitor while the replaced text is still
+// selected: the panel is not idle until the paste is done, so no capture brings the bar back over it.
+TEST_F(PanelFixture, ThePanelIsNotIdleUntilReplaceHasPasted) {
+    server.setResponse(completions, {200, eventStream, chunk("Better.", "\"stop\"") + "data: [DONE]\n\n"});
+    panel.present(snapshot, {400, 300});
+    click("qyroAction:polish");
+    ASSERT_TRUE(pumpUntil([this] { return !panel.state().isBusy; }));
+    replacer.slowPaste = true;
+    replacer.pasted.setSingleShot(true);
+    click("qyroReplace");
+    ASSERT_TRUE(pumpUntil([this] { return !replacer.replaced.isEmpty(); }));
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_FALSE(panel.isIdle()) << "idle while the paste goes on";
+    replacer.pasted.start(0);
+    EXPECT_TRUE(pumpUntil([this] { return panel.isIdle(); })) << "still busy after the paste";
+}
+
 TEST_F(PanelFixture, AnInterruptedResultIsNeverReplaced) {
     server.setStreamedResponse(completions, 200, eventStream);
     panel.present(snapshot, {400, 300});
