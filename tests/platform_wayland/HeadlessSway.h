@@ -27,8 +27,12 @@ namespace velmora::testing {
 // waited for) when destroyed.
 class HeadlessSway {
 public:
+    // Whether the compositor reads the kernel's input devices, as a session on a seat does. Only a root
+    // test can: a seatd of its own opens the devices for Sway.
+    enum class Input { none, kernel };
+
     // `configLines`: more of the user's configuration, after the test's own.
-    explicit HeadlessSway(const QByteArray& configLines = {}) {
+    explicit HeadlessSway(const QByteArray& configLines = {}, Input input = Input::none) {
         if (!runtime_.isValid() || !clientRuntime_.isValid()) {
             problem_ = QStringLiteral("no temporary folder");
             return;
@@ -48,14 +52,20 @@ public:
                                  QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
         }
         if (!startBus(asUser)) return;
+        if (input == Input::kernel && !startSeat()) return;
         command = asUser + command;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "I3SOCK"})
             env.remove(QLatin1String(name));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_);
-        env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
-        env.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+        if (input == Input::kernel) {
+            env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless,libinput"));
+            env.insert(QStringLiteral("LIBSEAT_BACKEND"), QStringLiteral("seatd"));
+        } else {
+            env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
+            env.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+        }
         env.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
         sway_.setProcessEnvironment(env);
         sway_.setProcessChannelMode(QProcess::MergedChannels);
@@ -82,6 +92,14 @@ public:
         }
         clients_.clear();
         stop();
+        if (seat_.state() != QProcess::NotRunning) {
+            seat_.terminate();
+            if (!seat_.waitForFinished(5000)) {
+                ADD_FAILURE() << "seatd did not end on SIGTERM";
+                seat_.kill();
+                seat_.waitForFinished(3000);
+            }
+        }
         if (busDaemon_.state() != QProcess::NotRunning) {
             busDaemon_.terminate();
             if (!busDaemon_.waitForFinished(5000)) {
@@ -238,6 +256,29 @@ private:
         return !bus_.isEmpty();
     }
 
+    // seatd at its standard socket, owned by the user Sway runs as; no virtual terminal is bound, as a
+    // headless guest has none to switch.
+    bool startSeat() {
+        const QString socket = QStringLiteral("/run/seatd.sock");
+        if (::geteuid() != 0 || QFile::exists(socket)) {
+            problem_ = ::geteuid() != 0 ? QStringLiteral("only root can give Sway the kernel's input devices")
+                                        : QStringLiteral("another seatd holds ") + socket;
+            return false;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SEATD_VTBOUND"), QStringLiteral("0"));
+        seat_.setProcessEnvironment(env);
+        seat_.setProcessChannelMode(QProcess::MergedChannels);
+        seat_.start(QStringLiteral("seatd"), {QStringLiteral("-u"), QStringLiteral("nobody"),
+                                              QStringLiteral("-g"), QStringLiteral("nogroup")});
+        const bool ready = QTest::qWaitFor(
+            [&] { return QFile::exists(socket) || seat_.state() == QProcess::NotRunning; }, 10000);
+        if (!ready || !QFile::exists(socket))
+            problem_ =
+                QStringLiteral("seatd made no socket; it said:\n") + QString::fromLocal8Bit(seat_.readAll());
+        return problem_.isEmpty();
+    }
+
     void findSockets() {
         const QDir dir(runtime_.path());
         for (const QString& name : dir.entryList(QDir::System | QDir::Files | QDir::Hidden)) {
@@ -252,6 +293,7 @@ private:
     QTemporaryDir clientRuntime_;
     QProcess busDaemon_;
     QString bus_;
+    QProcess seat_;
     QProcess sway_;
     QString wayland_;
     QString ipc_;
