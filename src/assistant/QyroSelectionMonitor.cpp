@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineF>
 
 #include <algorithm>
 #include <cstdlib>
@@ -131,11 +132,13 @@ void QyroSelectionMonitor::removeHooks() {
     hooksInstalled_ = false;
 }
 
-void QyroSelectionMonitor::cancelEvaluation(bool byNewerOne) {
-    // A capture cut short by a newer one never said where the focus was when the primary selection
-    // got what it held as that capture began (a password field's text, under load). What came after
-    // is the newer click's own doing (a word picked with a double click) and stays new.
-    if (byNewerOne && evaluation_ && captureInFlight_) {
+void QyroSelectionMonitor::cancelEvaluation(std::optional<QPointF> newerAt) {
+    // A capture cut short by a click elsewhere never said where the focus was when the primary
+    // selection got what it held as that capture began (a password field's text, under load). A click
+    // where the last one was continues its series (the second click of a double click, which picks a
+    // word in a terminal by itself): what the primary selection holds then stays new.
+    if (newerAt && evaluation_ && captureInFlight_ &&
+        QLineF(*newerAt, evaluationAnchor_).length() > clickSeriesSlop) {
         focusUnknown_ = true;
         primarySeen_ = primaryAtCapture_;
     }
@@ -164,10 +167,11 @@ void QyroSelectionMonitor::scheduleEvaluation(QPointF anchorPoint, Trigger trigg
     // nor put away what the panel shows.
     if (pointerInPanel() || deps_.workspace.isOwnWindowAt(anchorPoint)) return;
     if (!deps_.panel.isIdle()) return;
-    cancelEvaluation(true);
+    cancelEvaluation(anchorPoint);
     const auto application = deps_.workspace.frontmost();
     if (application && isEligible(*application)) {
         evaluation_ = QyroCancellation();
+        evaluationAnchor_ = anchorPoint;
         // The task runs on by itself; the monitor keeps only the means to cancel it.
         [[maybe_unused]] auto task = evaluate(*application, anchorPoint, *evaluation_, trigger);
         return;

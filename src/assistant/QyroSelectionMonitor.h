@@ -108,7 +108,8 @@ private:
     QyroSelectionSnapshot confirmedByPrimary(const QyroSelectionSnapshot& snapshot) const;
     void trigger(Trigger trigger);
     void removeHooks();
-    void cancelEvaluation(bool byNewerOne = false);
+    // With where a newer click was, when that click is what cuts the evaluation short.
+    void cancelEvaluation(std::optional<QPointF> newerAt = std::nullopt);
     bool iconEnabled() const;
     bool browserEnabled() const;
     bool isExcluded(const QyroSelectionApplication& application) const;
@@ -141,6 +142,10 @@ private:
     bool captureInFlight_ = false;
     // What the primary selection held when that capture began.
     std::optional<QString> primaryAtCapture_;
+    // Where the click of the current evaluation was.
+    QPointF evaluationAnchor_;
+    // Pixels a click may be off the last one and still continue its series (a double click).
+    static constexpr double clickSeriesSlop = 5;
 };
 
 } // namespace velmora

@@ -831,9 +831,10 @@ TEST_F(PrimaryMonitorFixture, APrimarySelectionMadeWhileTheFocusWentUnreadStaysS
     EXPECT_TRUE(missThenLook(QStringLiteral("selected in the page")));
 }
 
-// A newer click cuts short a capture still waiting on a slow tree. What the primary selection held as
-// that capture began was put there where the focus went unread (a password field) and is never offered;
-// what the newer click itself selected (a word picked with a double click in a terminal) is.
+// A newer click cuts short a capture still waiting on a slow tree. Where it is a click elsewhere, what
+// the primary selection held as that capture began was put there where the focus went unread (a
+// password field) and is never offered; the second click of a double click, at the same place, picks a
+// word itself (in a terminal), and that is offered.
 TEST_F(PrimaryMonitorFixture, ACaptureCutShortByANewerClickKeepsWhatItFoundUnreadAndNothingAfter) {
     const std::deque<QyroSelectionCaptureResult> terminal = {QyroSelectionFailure::unavailable,
                                                              QyroSelectionFailure::unavailable,
@@ -844,19 +845,31 @@ TEST_F(PrimaryMonitorFixture, ACaptureCutShortByANewerClickKeepsWhatItFoundUnrea
         QString beforeFirstClick; // the primary selection as the first click's capture begins
         QString beforeSecondClick;
         std::deque<QyroSelectionCaptureResult> secondClick;
+        QPointF secondAt; // the first click was at (300, 40)
         std::optional<QString> offered;
     };
     const Case cases[] = {
-        {"a password selected before the first click", false, QStringLiteral("hunter2"),
-         QStringLiteral("hunter2"), terminal, std::nullopt},
-        {"a word picked by the second click of a double click", false, QStringLiteral("selected minutes ago"),
-         QStringLiteral("picked word"), terminal, QStringLiteral("picked word")},
+        {"a password selected before the first click",
+         false,
+         QStringLiteral("hunter2"),
+         QStringLiteral("hunter2"),
+         terminal,
+         {310, 42},
+         std::nullopt},
+        {"a word picked by the second click of a double click",
+         false,
+         QStringLiteral("selected minutes ago"),
+         QStringLiteral("picked word"),
+         terminal,
+         {301, 41},
+         QStringLiteral("picked word")},
         // A browser's tree read off by a character after an emoji: the primary selection decides.
         {"the word offered before, picked again",
          true,
          QStringLiteral("line"),
          QStringLiteral("line"),
          {monitorSnapshot(4242, QStringLiteral(" lin"))},
+         {300, 40},
          QStringLiteral("line")},
     };
     for (const auto& c : cases) {
@@ -881,7 +894,7 @@ TEST_F(PrimaryMonitorFixture, ACaptureCutShortByANewerClickKeepsWhatItFoundUnrea
         selection.slowOn = nullptr;
         primary.selected = c.beforeSecondClick;
         selection.results = c.secondClick;
-        click({310, 42});
+        click(c.secondAt);
         runFor(1.5);
         ASSERT_EQ(panel.presented.size(), c.offered ? 1u : 0u) << c.name;
         if (c.offered) {
