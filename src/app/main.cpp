@@ -17,6 +17,7 @@
 #include "platform/TerminationSignals.h"
 #include "platform/linux/EvdevInputServices.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/SessionBusKeeper.h"
 #include "platform/linux/StderrUnifiedLog.h"
 #include "platform/linux/WaylandWindowFrames.h"
 #include "platform/linux/WaylandWorkspace.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         }
     }
     holdTerminationSignals(); // a quit asked for while the program starts comes once it can quit
+    keepDBusRuleChecksFromEndingTheProgram();
     // A reader of stderr that stops reading must not stop the thread that says something: Qt's messages
     // too go through the log's writer.
     StderrUnifiedLog::routeQtMessages();

@@ -10,6 +10,10 @@
 
 namespace velmora {
 
+void keepDBusRuleChecksFromEndingTheProgram() {
+    if (qEnvironmentVariableIsEmpty("DBUS_FATAL_WARNINGS")) qputenv("DBUS_FATAL_WARNINGS", "0");
+}
+
 namespace {
 constexpr int firstRetryMs = 500;
 constexpr int longestRetryMs = 8000;

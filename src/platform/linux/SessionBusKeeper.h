@@ -8,6 +8,12 @@ class QDBusMessage;
 
 namespace velmora {
 
+// libdbus ends the process when a caller breaks its rules, and Qt 6.4 does when a connection drops
+// between its own checks (a blocking call given a null pending call: "arguments to
+// dbus_pending_call_block() were incorrect"). A bus that goes away must not end the program: such a
+// check then only warns and the call fails. Before any D-Bus use; a value the user set is kept.
+void keepDBusRuleChecksFromEndingTheProgram();
+
 // The session bus as the program holds it across the bus's going away. Qt's default session connection
 // stays closed for good once its bus is gone, so after a loss the keeper connects again (at a growing
 // interval, only while the bus is away) under a name of its own; what must come back with the bus (the
