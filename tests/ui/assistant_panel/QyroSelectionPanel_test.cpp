@@ -3,6 +3,7 @@
 #include "assistant/QyroActivityStore.h"
 #include "assistant/QyroDirectClient.h"
 #include "assistant/QyroLanguageRecognizer.h"
+#include "assistant/QyroWakeup.h"
 #include "core/PersistenceController.h"
 #include "core/QyroAPIError.h"
 #include "core/UserDefaults.h"
@@ -59,16 +60,16 @@ public:
     QStringList replaced;
     QStringList replacedHtml;
     std::vector<QyroSelectionSnapshot> selections;
-    // Set: the paste goes on until `pasted` times out, as one waits for the application to read it.
+    // Set: the paste goes on until `pasted` is woken, as one waits for the application to read it.
     bool slowPaste = false;
-    QTimer pasted;
+    QyroWakeup pasted;
     std::optional<QString> unavailableReason(const QyroSelectionSnapshot&) override { return unavailable; }
     QCoro::Task<std::optional<QString>> replace(QyroSelectionSnapshot selection, QString plainText,
                                                 QString html) override {
         selections.push_back(std::move(selection));
         replaced << plainText;
         replacedHtml << html;
-        if (slowPaste) co_await qCoro(&pasted, &QTimer::timeout);
+        if (slowPaste) co_await pasted.wait();
         co_return failure;
     }
 };
@@ -373,12 +374,11 @@ TEST_F(PanelFixture, ThePanelIsNotIdleUntilReplaceHasPasted) {
     click("qyroAction:polish");
     ASSERT_TRUE(pumpUntil([this] { return !panel.state().isBusy; }));
     replacer.slowPaste = true;
-    replacer.pasted.setSingleShot(true);
     click("qyroReplace");
     ASSERT_TRUE(pumpUntil([this] { return !replacer.replaced.isEmpty(); }));
     EXPECT_FALSE(window()->isVisible());
     EXPECT_FALSE(panel.isIdle()) << "idle while the paste goes on";
-    replacer.pasted.start(0);
+    replacer.pasted.wake();
     EXPECT_TRUE(pumpUntil([this] { return panel.isIdle(); })) << "still busy after the paste";
 }
 
