@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <optional>
 
 namespace velmora {
@@ -46,7 +49,14 @@ public:
     };
     [[nodiscard]] Hold hold(Reach reach = Reach::everyButton);
 
+    // Called (on the thread that took or let go of a hold) after each change: a reader that reads raw
+    // buttons only while someone needs them learns it must start or may stop. Never after `unwatch`.
+    using Watch = std::uint64_t;
+    Watch watch(std::function<void()> changed);
+    void unwatch(Watch watch);
+
     bool wantsEveryButton() const { return holds(Reach::everyButton) > 0; }
+    bool wantsAny() const { return holds(Reach::everyButton) > 0 || holds(Reach::leftAndRight) > 0; }
     // Whether a button that needs `reach` (see reachFor) is wanted.
     bool wants(Reach reach) const {
         return wantsEveryButton() || (reach == Reach::leftAndRight && holds(Reach::leftAndRight) > 0);
@@ -54,7 +64,11 @@ public:
 
 private:
     int holds(Reach reach) const { return holds_[int(reach)].load(std::memory_order_acquire); }
+    void changed(Reach reach, int by);
     std::atomic<int> holds_[2]{0, 0};
+    std::mutex watchMutex_;
+    std::map<Watch, std::function<void()>> watches_;
+    Watch nextWatch_ = 1;
 };
 
 } // namespace velmora

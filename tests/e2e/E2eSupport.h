@@ -23,6 +23,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 
 namespace velmora::testing {
@@ -148,12 +149,19 @@ inline bool buttonIsGrabbedElsewhere(Display* display, unsigned button) {
     XGrabButton(display, button, AnyModifier, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync,
                 None, None);
     const std::vector<int> errors = trap.sync();
-    const bool grabbed = std::find(errors.begin(), errors.end(), BadAccess) != errors.end();
-    if (!grabbed) {
-        XUngrabButton(display, button, AnyModifier, root);
-        trap.sync();
-    }
-    return grabbed;
+    if (std::find(errors.begin(), errors.end(), BadAccess) != errors.end()) return true;
+    XUngrabButton(display, button, AnyModifier, root);
+    trap.sync();
+    // A grab through XInput2 (the program's for a button of mapped clicks alone) clashes with no core one.
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_ButtonPress);
+    XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
+    XIGrabModifiers any{int(XIAnyModifier), 0};
+    const int refused = XIGrabButton(display, XIAllMasterDevices, int(button), root, None, XIGrabModeAsync,
+                                     XIGrabModeAsync, False, &mask, 1, &any);
+    if (refused == 0) XIUngrabButton(display, XIAllMasterDevices, int(button), root, 1, &any);
+    trap.sync();
+    return refused > 0;
 }
 
 // Waits until the button's grab is (or is not) held by someone else.

@@ -84,4 +84,25 @@ TEST(RawButtonDemand, EachHoldKeepsItsOwnReachUntilReleasedOrReplaced) {
     EXPECT_FALSE(demand.wants(Reach::leftAndRight));
 }
 
+TEST(RawButtonDemand, WatchersHearEveryHoldAndReleaseUntilTheyStopWatching) {
+    RawButtonDemand demand;
+    int heard = 0;
+    bool wantedWhenHeard = false;
+    const auto watch = demand.watch([&] {
+        ++heard;
+        wantedWhenHeard = demand.wantsAny();
+    });
+    RawButtonDemand::Hold hold = demand.hold(Reach::leftAndRight);
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(wantedWhenHeard) << "told before the hold counts";
+    RawButtonDemand::Hold moved(std::move(hold));
+    EXPECT_EQ(heard, 1) << "a moved hold is the same need";
+    moved.release();
+    EXPECT_EQ(heard, 2);
+    EXPECT_FALSE(wantedWhenHeard) << "told before the release counts";
+    demand.unwatch(watch);
+    RawButtonDemand::Hold after = demand.hold();
+    EXPECT_EQ(heard, 2) << "heard after it stopped watching";
+}
+
 } // namespace

@@ -1,7 +1,9 @@
+#include "platform/RawButtonDemand.h"
 #include "platform/linux/X11ButtonTap.h"
 #include "platform/linux/X11ButtonTapClock.h"
 #include "platform/linux/X11MouseButtons.h"
 #include "platform/linux/X11MouseEventTaps.h"
+#include "platform/linux/X11RawButtonRelay.h"
 #include "platform/linux/X11SharedDisplay.h"
 #include "support/LogWatch.h"
 
@@ -11,6 +13,7 @@
 
 #include <thread>
 
+#include "support/X11DeviceProperties.h"
 #include "support/X11TestClient.h"
 #include <X11/XKBlib.h>
 #include <X11/extensions/XInput2.h>
@@ -277,6 +280,116 @@ TEST_F(X11ButtonTapTest, AMoveMadeBeforeMotionIsReadStillDragsThePress) {
     EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
                             [](auto& e) { return e.type == MouseEventType::otherMouseDragged; }),
               0);
+    client->drain(100ms);
+}
+
+namespace {
+
+// Right-button clicks alone, swallowed on the tap's thread: grabbed without freezing the pointer.
+InterceptedButtons mappedRightClicks() {
+    InterceptedButtons buttons{false, {1}};
+    buttons.handledModifiers[1] = {0};
+    buttons.swallowedModifiers[1] = {0};
+    buttons.withoutDrags = {1};
+    return buttons;
+}
+
+struct RelayRecord {
+    explicit RelayRecord(int device)
+        : subscription(X11RawButtonRelay::shared().subscribe(device, [this](const X11RawButton& button) {
+              heard.push_back({button.xButton, button.down});
+          })) {}
+    ~RelayRecord() { X11RawButtonRelay::shared().unsubscribe(subscription); }
+    std::vector<std::pair<unsigned, bool>> heard;
+    X11RawButtonRelay::Subscription subscription;
+};
+
+} // namespace
+
+// Raw buttons wake the tap's thread at every click of any button: they are read only while a press is
+// held, its click series can go on, a grab freezes the pointer or someone needs every button.
+TEST_F(X11ButtonTapTest, RawButtonsAreReadOnlyWhileSomethingNeedsThem) {
+    startTap(mappedRightClicks(), {3});
+    EXPECT_TRUE(waitUntil([&] { return !tap->readsButtons(); })) << "read with nothing held";
+    const int xtest = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
+    RelayRecord relay(xtest);
+    xdotool({"click", "2"});
+    ASSERT_EQ(
+        client->waitFor([](const XEvent& e) { return e.type == ButtonRelease && e.xbutton.button == 2; })
+            .type,
+        ButtonRelease);
+    EXPECT_FALSE(tap->readsButtons()) << "an unmapped click made them read";
+
+    xdotool({"mousedown", "3"});
+    ASSERT_TRUE(sawType(MouseEventType::rightMouseDown));
+    EXPECT_TRUE(tap->readsButtons()) << "not read while the press is held";
+    xdotool({"mouseup", "3"});
+    ASSERT_TRUE(sawType(MouseEventType::rightMouseUp)) << "the raw release never came";
+    EXPECT_TRUE(waitUntil([&] { return !tap->readsButtons(); })) << "still read once the series is over";
+    EXPECT_EQ(relay.heard, (std::vector<std::pair<unsigned, bool>>{{3, true}, {3, false}}))
+        << "the mapped press was not told with its device";
+
+    {
+        const RawButtonDemand::Hold everyButton = RawButtonDemand::shared().hold();
+        EXPECT_TRUE(waitUntil([&] { return tap->readsButtons(); }))
+            << "not read while every button is needed";
+        relay.heard.clear();
+        xdotool({"click", "2"});
+        EXPECT_TRUE(waitUntil([&] { return relay.heard.size() == 2; }));
+        EXPECT_EQ(relay.heard, (std::vector<std::pair<unsigned, bool>>{{2, true}, {2, false}}));
+    }
+    EXPECT_TRUE(waitUntil([&] { return !tap->readsButtons(); })) << "still read once nobody needs them";
+
+    // A frozen press's raw release may come before its core press: read from before the grab.
+    tap->setInterceptedButtons({false, {1, 2}});
+    ASSERT_TRUE(waitUntil([&] { return tap->grabbedButtons() == std::set<unsigned>{2, 3}; }));
+    EXPECT_TRUE(tap->readsButtons());
+    client->drain(100ms);
+}
+
+// Clicks made while the server listens to another client alone, as when the program was stopped: raw
+// buttons were not read, and the tap reads the press only once it may ask the server again. What the
+// server says then makes each one click, of the device that made it.
+TEST_F(X11ButtonTapTest, APressReadWithoutItsRawPressIsReadBackFromTheServer) {
+    startTap(mappedRightClicks(), {3});
+    ASSERT_TRUE(waitUntil([&] { return !tap->readsButtons(); }));
+    Display* display = client->display();
+    const int xtest = deviceIdNamed(display, "Virtual core XTEST pointer");
+    RelayRecord relay(xtest);
+    const auto count = [&](MouseEventType type) {
+        return std::count_if(seen.begin(), seen.end(), [&](auto& e) { return e.type == type; });
+    };
+
+    // Still held when read back.
+    XGrabServer(display);
+    XTestFakeButtonEvent(display, 3, True, CurrentTime);
+    XUngrabServer(display);
+    XSync(display, False);
+    ASSERT_TRUE(sawType(MouseEventType::rightMouseDown));
+    EXPECT_TRUE(waitUntil([&] { return !relay.heard.empty(); }));
+    EXPECT_EQ(relay.heard, (std::vector<std::pair<unsigned, bool>>{{3, true}})) << "the press's device";
+    XTestFakeButtonEvent(display, 3, False, CurrentTime);
+    XSync(display, False);
+    ASSERT_TRUE(sawType(MouseEventType::rightMouseUp));
+
+    // Let go already when read back: a click, told once.
+    ASSERT_TRUE(waitUntil([&] { return !tap->readsButtons(); }));
+    XGrabServer(display);
+    XTestFakeButtonEvent(display, 3, True, CurrentTime);
+    XTestFakeButtonEvent(display, 3, False, CurrentTime);
+    XUngrabServer(display);
+    XSync(display, False);
+    ASSERT_TRUE(sawType(MouseEventType::rightMouseUp, 2));
+    waitUntil([] { return false; }, 100ms);
+    EXPECT_EQ(count(MouseEventType::rightMouseDown), 2);
+    EXPECT_EQ(count(MouseEventType::rightMouseUp), 2);
+    EXPECT_EQ(seen.back().type, MouseEventType::rightMouseUp);
+    EXPECT_EQ(relay.heard,
+              (std::vector<std::pair<unsigned, bool>>{{3, true}, {3, false}, {3, true}, {3, false}}));
+    EXPECT_FALSE(hasPress(*client, 3)) << "a swallowed press reached the window";
+    // Nothing stays held: the button is free for the next click.
+    xdotool({"click", "3"});
+    EXPECT_TRUE(sawType(MouseEventType::rightMouseUp, 3));
     client->drain(100ms);
 }
 

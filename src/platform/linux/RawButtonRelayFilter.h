@@ -24,6 +24,9 @@ public:
         return true;
     }
 
+    // The presses carried whose release has not been.
+    const std::set<Key>& carriedDowns() const { return carriedDowns_; }
+
 private:
     const RawButtonDemand& demand_;
     std::set<Key> carriedDowns_;

@@ -80,13 +80,15 @@ struct PendingWheelAnswer {
     bool abandoned = false;
 };
 
-// Raw buttons always; raw motion only while a held press needs its drags: each motion event wakes
+// Raw buttons and raw motion only while something needs them (see syncSelection): each event wakes
 // the thread that reads it, and the server writes one to each client that selects it.
-bool selectRawEvents(Display* display, bool motion) {
+bool selectRawEvents(Display* display, bool motion, bool buttons) {
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     if (motion) XISetMask(bits, XI_RawMotion);
-    XISetMask(bits, XI_RawButtonPress);
-    XISetMask(bits, XI_RawButtonRelease);
+    if (buttons) {
+        XISetMask(bits, XI_RawButtonPress);
+        XISetMask(bits, XI_RawButtonRelease);
+    }
     XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
     return X11Extensions::get().XISelectEvents(display, DefaultRootWindow(display), &mask, 1) == Success;
 }
@@ -100,6 +102,7 @@ X11ButtonTap::X11ButtonTap(Callback callback, X11OwnEventLedger& replays,
       displayName_(displayName) {}
 
 X11ButtonTap::~X11ButtonTap() {
+    if (demandWatch_) RawButtonDemand::shared().unwatch(demandWatch_);
     if (link_) {
         std::lock_guard lock(link_->mutex);
         if (link_->tap == this) link_->tap = nullptr;
@@ -118,11 +121,14 @@ bool X11ButtonTap::attach() {
     display_ = openX11Display(displayName_);
     if (!display_) return false;
     xiOpcode_ = x11XInput(display_.get()).opcode;
-    if (!xiOpcode_ || !selectRawEvents(display_.get(), false)) {
+    // Read until the thread first knows whether anything needs them.
+    if (!xiOpcode_ || !selectRawEvents(display_.get(), false, true)) {
         logError(QStringLiteral("x11_button_tap_failed reason=no_xinput2"));
         return false;
     }
     if (::pipe2(wakePipe_, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+    readsButtons_ = true;
+    demandWatch_ = RawButtonDemand::shared().watch([this] { wake(); });
     masks_ = readModifierMasks(display_.get());
     unsigned char map[256];
     pointerButtons_ = unsigned(XGetPointerMapping(display_.get(), map, sizeof map));
@@ -212,15 +218,18 @@ void X11ButtonTap::run() {
             XNextEvent(display, &event);
             handleEvent(&event);
         }
+        gapUps_.clear(); // what came before the read-back has been read
         performReplays();
         flushEarlyUps();
         letGoOfWheelGrab();
-        syncMotion();
+        syncSelection();
         if (XPending(display)) continue; // the replays' requests read replies, and events with them
         int timeout = refused ? grabRetryMs : -1;
         if (!earlyUps_.empty()) timeout = int(x11EarlyUpWait.count());
-        for (const auto& [pending, by] : {std::pair{returnTo_.has_value(), returnBy_},
-                                          std::pair{awaitedPress_.has_value(), awaitedBy_}}) {
+        for (const auto& [pending, by] :
+             {std::pair{returnTo_.has_value(), returnBy_}, std::pair{awaitedPress_.has_value(), awaitedBy_},
+              std::pair{readsButtons_ && seriesOpenUntil_ > std::chrono::steady_clock::now(),
+                        seriesOpenUntil_}}) {
             if (!pending) continue;
             const auto left =
                 std::chrono::ceil<std::chrono::milliseconds>(by - std::chrono::steady_clock::now()).count();
@@ -240,9 +249,13 @@ void X11ButtonTap::run() {
     performReplays(true);
     putPointerBack();
     if (wheelGrab_) XUngrabPointer(display, CurrentTime);
-    const Window root = DefaultRootWindow(display);
-    for (unsigned button : grabbedButtons())
-        XUngrabButton(display, button, AnyModifier, root);
+    std::map<unsigned, ButtonGrab> grabs;
+    {
+        std::lock_guard lock(mutex_);
+        grabs = grabs_;
+    }
+    for (const auto& [button, grab] : grabs)
+        ungrabButton(button, grab);
     XSync(display, False);
     display_.reset();
 }
@@ -269,17 +282,47 @@ std::map<unsigned, X11ButtonTap::ButtonGrab> X11ButtonTap::grabsFor(const Interc
     return out;
 }
 
-void X11ButtonTap::grabButton(unsigned xButton, const ButtonGrab& grab) {
+namespace {
+
+std::vector<XIGrabModifiers> x11GrabModifiers(const std::vector<unsigned>& states) {
+    std::vector<XIGrabModifiers> out;
+    for (unsigned state : states)
+        out.push_back({int(state), 0});
+    return out;
+}
+
+} // namespace
+
+bool X11ButtonTap::grabButton(unsigned xButton, const ButtonGrab& grab) {
     Display* display = display_.get();
     const Window root = DefaultRootWindow(display);
     constexpr unsigned events = ButtonPressMask | ButtonReleaseMask;
     if (grab.freezes) { // AnyModifier: the grab holds whatever modifiers and locks are down.
         XGrabButton(display, xButton, AnyModifier, root, False, events, GrabModeSync, GrabModeAsync, None,
                     None);
+        return true;
+    }
+    // An XInput2 grab: its press names the device that made it, which no raw event may have told.
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_ButtonPress);
+    XISetMask(bits, XI_ButtonRelease);
+    XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
+    std::vector<XIGrabModifiers> modifiers = x11GrabModifiers(grab.states);
+    return X11Extensions::get().XIGrabButton(display, XIAllMasterDevices, int(xButton), root, None,
+                                             XIGrabModeAsync, XIGrabModeAsync, False, &mask,
+                                             int(modifiers.size()), modifiers.data()) == 0;
+}
+
+void X11ButtonTap::ungrabButton(unsigned xButton, const ButtonGrab& grab) {
+    Display* display = display_.get();
+    const Window root = DefaultRootWindow(display);
+    if (grab.freezes) {
+        XUngrabButton(display, xButton, AnyModifier, root);
         return;
     }
-    for (unsigned state : grab.states)
-        XGrabButton(display, xButton, state, root, False, events, GrabModeAsync, GrabModeAsync, None, None);
+    std::vector<XIGrabModifiers> modifiers = x11GrabModifiers(grab.states);
+    X11Extensions::get().XIUngrabButton(display, XIAllMasterDevices, int(xButton), root,
+                                        int(modifiers.size()), modifiers.data());
 }
 
 bool X11ButtonTap::reconcileGrabs() {
@@ -291,18 +334,21 @@ bool X11ButtonTap::reconcileGrabs() {
         current = grabs_;
     }
     std::erase_if(refused_, [&target](unsigned button) { return !target.contains(button); });
+    // A frozen press's release may come before its core press: raw buttons are read before it is grabbed.
+    freezingGrabs_ =
+        std::any_of(target.begin(), target.end(), [](const auto& entry) { return entry.second.freezes; });
+    if (freezingGrabs_ && !readsButtons_) syncSelection();
     if (target == current) return true;
-    const Window root = DefaultRootWindow(display);
     X11ErrorTrap trap(display);
     for (const auto& [button, grab] : current)
         if (const auto wanted = target.find(button); wanted == target.end() || wanted->second != grab)
-            XUngrabButton(display, button, AnyModifier, root);
+            ungrabButton(button, grab);
     std::map<unsigned, ButtonGrab> grabbed;
     for (const auto& [button, grab] : target) {
         if (const auto had = current.find(button); had == current.end() || had->second != grab) {
-            grabButton(button, grab);
-            if (!trap.sync().empty()) {
-                XUngrabButton(display, button, AnyModifier, root); // the states granted, if any
+            const bool granted = grabButton(button, grab);
+            if (!trap.sync().empty() || !granted) {
+                ungrabButton(button, grab); // the states granted, if any
                 if (refused_.insert(button).second)
                     logError(QStringLiteral("x11_button_grab_refused button=%1").arg(button));
                 continue;
@@ -330,11 +376,12 @@ void X11ButtonTap::pressForApplication(unsigned xButton, const std::function<voi
     // XTest input is handled within its request: the press is made before the grab is back.
     Display* display = display_.get();
     X11ErrorTrap trap(display);
-    XUngrabButton(display, xButton, AnyModifier, DefaultRootWindow(display));
+    ungrabButton(xButton, *lifted);
     liftedPresses_.insert(xButton);
     press();
-    grabButton(xButton, *lifted);
-    if (!trap.sync().empty()) logError(QStringLiteral("x11_button_grab_refused button=%1").arg(xButton));
+    const bool granted = grabButton(xButton, *lifted);
+    if (!trap.sync().empty() || !granted)
+        logError(QStringLiteral("x11_button_grab_refused button=%1").arg(xButton));
 }
 
 void X11ButtonTap::handleEvent(XEvent* event) {
@@ -346,12 +393,30 @@ void X11ButtonTap::handleEvent(XEvent* event) {
     }
     if (event->type != GenericEvent || event->xcookie.extension != xiOpcode_) return;
     if (!XGetEventData(display_.get(), &event->xcookie)) return;
-    const auto* raw = static_cast<const XIRawEvent*>(event->xcookie.data);
     const int type = event->xcookie.evtype;
+    if (type == XI_ButtonPress || type == XI_ButtonRelease) { // our grabs that do not freeze, and theirs
+        const auto* press = static_cast<const XIDeviceEvent*>(event->xcookie.data);
+        if (type == XI_ButtonPress) {
+            // As a core press has it: the modifiers, and the buttons down before this one.
+            unsigned state = unsigned(press->mods.effective) & 0xFF;
+            for (int b = 1; b <= 5; ++b)
+                if (b < press->buttons.mask_len * 8 && XIMaskIsSet(press->buttons.mask, b))
+                    state |= Button1Mask << (b - 1);
+            handlePress(unsigned(press->detail), state, int(press->root_x), int(press->root_y), press->time,
+                        press->sourceid);
+            flushEarlyUps();
+        }
+        XFreeEventData(display_.get(), &event->xcookie);
+        return;
+    }
+    const auto* raw = static_cast<const XIRawEvent*>(event->xcookie.data);
     // A slave's event comes again on its master (deviceid = the master): handle it once.
     if (raw->deviceid == raw->sourceid) {
         bool own = false;
-        if (type == XI_RawButtonPress || type == XI_RawButtonRelease) {
+        // Its release was read back and told to the relay already (see catchUpPress).
+        const bool readBack = type == XI_RawButtonRelease && gapUps_.erase(unsigned(raw->detail)) > 0;
+        if (type == XI_RawButtonPress) gapUps_.erase(unsigned(raw->detail));
+        if (!readBack && (type == XI_RawButtonPress || type == XI_RawButtonRelease)) {
             const bool down = type == XI_RawButtonPress;
             own = relayRawButton(raw->sourceid, unsigned(raw->detail), down, eventTime(raw->time));
             if (down && !own && monitorButtonForX(unsigned(raw->detail))) {
@@ -364,7 +429,7 @@ void X11ButtonTap::handleEvent(XEvent* event) {
             }
         }
         if (type == XI_RawButtonRelease)
-            handleRawRelease(unsigned(raw->detail), raw->time, own);
+            handleRawRelease(unsigned(raw->detail), eventTime(raw->time), own);
         else if (type == XI_RawMotion)
             handleRawMotion(raw->time);
     }
@@ -387,7 +452,8 @@ MouseEvent X11ButtonTap::eventAt(MouseEventType type, std::int16_t button, int x
     return event;
 }
 
-void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time) {
+void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time,
+                               std::optional<int> source) {
     if (isX11WheelButton(xButton)) return handleWheelPress(xButton, time);
     Display* display = display_.get();
     const auto button = monitorButtonForX(xButton);
@@ -396,7 +462,7 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     const auto madeBefore = [time](unsigned long pressTime) {
         return std::int32_t(std::uint32_t(pressTime) - std::uint32_t(time)) < 0;
     };
-    awaitedCorePresses_.erase({xButton, time});
+    const bool rawAwaited = awaitedCorePresses_.erase({xButton, time}) > 0;
     std::erase_if(awaitedCorePresses_, [&](const auto& entry) { return madeBefore(entry.first.second); });
     std::erase_if(earlyReleases_, [&](const auto& entry) { return madeBefore(entry.first.second); });
     const bool own = replays_.consumeIfOwn(xButton, true);
@@ -407,6 +473,14 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
         releasedAt = early->second;
         earlyReleases_.erase(early);
     }
+    // Raw buttons are not read while nothing needs them: a press that came without its raw press has
+    // its device, and whether it is still down, read back.
+    if (const auto raw = rawPressTime_.find(xButton); button && !own && enabled_ && !stop_ && !rawAwaited &&
+                                                      !releasedAt &&
+                                                      (raw == rawPressTime_.end() || raw->second != time))
+        catchUpPress(xButton, time, source, releasedAt);
+    else if (source && button && !own)
+        rawPressDevice_[xButton] = *source;
     // Taken by a grab that does not freeze, a press that should pass is made again for the application.
     const bool frozen = pressComesBack(xButton);
     const auto giveBack = [&](const MouseEvent& down) {
@@ -436,6 +510,10 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     }
     const double at = eventTime(time);
     clickCount_ = clicks_.press(xButton, at, QPointF(x, y));
+    // Another button's press ends the series: raw buttons are read while it can go on.
+    seriesOpenUntil_ =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(MultiClickSeries::kInterval));
 
     const MouseEvent down = eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state, at);
     bool asks = true, swallows = false;
@@ -483,7 +561,120 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
                       false,
                       *answer == TapDisposition::swallow || !frozen,
                       QPoint(x, y)};
-    syncMotion(); // at once: a drag made now must not wait for the rest of the batch
+    syncSelection(); // at once: a drag made now must not wait for the rest of the batch
+}
+
+X11ButtonTap::ButtonsDown X11ButtonTap::slaveButtonsDown() {
+    X11ErrorTrap trap(display_.get());
+    int count = 0;
+    XIDeviceInfo* info = X11Extensions::get().XIQueryDevice(display_.get(), XIAllDevices, &count);
+    trap.sync();
+    ButtonsDown out;
+    for (int i = 0; info && i < count; ++i) {
+        if (info[i].use != XISlavePointer) continue;
+        for (int c = 0; c < info[i].num_classes; ++c) {
+            if (info[i].classes[c]->type != XIButtonClass) continue;
+            const auto* buttons = reinterpret_cast<const XIButtonClassInfo*>(info[i].classes[c]);
+            for (int b = 1; b < buttons->state.mask_len * 8; ++b)
+                if (XIMaskIsSet(buttons->state.mask, b)) out[info[i].deviceid].insert(unsigned(b));
+        }
+    }
+    if (info) X11Extensions::get().XIFreeDeviceInfo(info);
+    return out;
+}
+
+void X11ButtonTap::catchUpPress(unsigned xButton, unsigned long time, std::optional<int> device,
+                                std::optional<double>& releasedAt) {
+    if (!readsButtons_) {
+        if (!selectRawEvents(display_.get(), readsMotion_, true)) return;
+        readsButtons_ = true;
+    }
+    // Read after the selection took effect: a release made since comes as an event, one made before
+    // shows here only.
+    const ButtonsDown down = slaveButtonsDown();
+    rawPressTime_[xButton] = time;
+    const auto holds = [&down, xButton](int id) {
+        return down.contains(id) && down.at(id).contains(xButton);
+    };
+    bool stillDown = false;
+    if (device) {
+        stillDown = holds(*device);
+    } else { // a core press: the device is the one holding it, else the one that last pressed it
+        for (const auto& [id, buttons] : down)
+            if (buttons.contains(xButton)) {
+                device = id;
+                stillDown = true;
+                break;
+            }
+        if (const auto known = rawPressDevice_.find(xButton); !device && known != rawPressDevice_.end())
+            device = known->second;
+    }
+    if (device) rawPressDevice_[xButton] = *device;
+    const int hint = device.value_or(-1);
+    const auto reach = RawButtonDemand::reachFor(monitorButtonForX(xButton));
+    if (hint >= 0 && relayFilter_.carries({hint, xButton}, reach, true, true))
+        X11RawButtonRelay::shared().publish(this, {hint, xButton, true, eventTime(time)});
+    if (stillDown) return;
+    releasedAt = queuedGrabRelease(xButton).value_or(Clock::system().uptime());
+    gapUps_.insert(xButton); // its raw release, if one comes, is not told to the relay again
+    if (hint >= 0 && relayFilter_.carries({hint, xButton}, reach, false, true))
+        X11RawButtonRelay::shared().publish(this, {hint, xButton, false, *releasedAt});
+}
+
+void X11ButtonTap::readBackHeld() {
+    std::vector<std::pair<int, unsigned>> carried(relayFilter_.carriedDowns().begin(),
+                                                  relayFilter_.carriedDowns().end());
+    if (held_.empty() && carried.empty()) return;
+    const ButtonsDown down = slaveButtonsDown();
+    const auto holds = [&down](int device, unsigned xButton) {
+        if (device >= 0) return down.contains(device) && down.at(device).contains(xButton);
+        return std::any_of(down.begin(), down.end(),
+                           [xButton](const auto& entry) { return entry.second.contains(xButton); });
+    };
+    const double now = Clock::system().uptime();
+    for (const auto& [device, xButton] : carried) {
+        if (holds(device, xButton)) continue;
+        gapUps_.insert(xButton);
+        if (relayFilter_.carries({device, xButton}, RawButtonDemand::reachFor(monitorButtonForX(xButton)),
+                                 false, true))
+            X11RawButtonRelay::shared().publish(this, {device, xButton, false, now});
+    }
+    std::vector<unsigned> released;
+    for (const auto& [xButton, held] : held_)
+        if (!held.own && !holds(held.device, xButton)) released.push_back(xButton);
+    for (unsigned xButton : released) {
+        gapUps_.insert(xButton);
+        handleRawRelease(xButton, queuedGrabRelease(xButton).value_or(now), false);
+    }
+}
+
+std::optional<double> X11ButtonTap::queuedGrabRelease(unsigned xButton) {
+    Display* display = display_.get();
+    const auto isGrabRelease = [](Display*, XEvent* event, XPointer opcode) -> Bool {
+        return event->type == GenericEvent && event->xcookie.extension == *reinterpret_cast<int*>(opcode) &&
+               event->xcookie.evtype == XI_ButtonRelease;
+    };
+    XEvent event;
+    // Taken out of the queue: XInput2 releases are not read otherwise (raw ones end held presses).
+    while (XCheckIfEvent(display, &event, isGrabRelease, reinterpret_cast<XPointer>(&xiOpcode_))) {
+        if (!XGetEventData(display, &event.xcookie)) continue;
+        const auto* release = static_cast<const XIDeviceEvent*>(event.xcookie.data);
+        const bool found = unsigned(release->detail) == xButton;
+        const unsigned long time = release->time;
+        XFreeEventData(display, &event.xcookie);
+        if (found) return eventTime(time);
+    }
+    return std::nullopt;
+}
+
+bool X11ButtonTap::needsRawButtons() const {
+    if (RawButtonDemand::shared().wantsAny() || freezingGrabs_ || !held_.empty() || !earlyUps_.empty() ||
+        !awaitedCorePresses_.empty() || !liftedPresses_.empty() || !ownRawPresses_.empty() ||
+        !ownDeviceReleases_.empty() || !ownDevicePresses_.empty() || awaitedPress_ || returnTo_ ||
+        !relayFilter_.carriedDowns().empty() || seriesOpenUntil_ > std::chrono::steady_clock::now())
+        return true;
+    std::lock_guard lock(mutex_);
+    return !replayQueue_.empty();
 }
 
 bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, double time) {
@@ -524,14 +715,13 @@ bool X11ButtonTap::intercepts(unsigned xButton) const {
     return grabs_.contains(xButton) || (button && wanted_.contains(*button));
 }
 
-void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, bool own) {
+void X11ButtonTap::handleRawRelease(unsigned xButton, double at, bool own) {
     const auto it = held_.find(xButton);
     if (it == held_.end()) {
         const auto press = rawPressTime_.find(xButton);
         if (own || press == rawPressTime_.end()) return;
         // Its core press may still wait behind a frozen pointer: kept for handlePress.
         // Those of grabbed buttons wait for their core press, however late (see handlePress).
-        const double at = eventTime(serverTime);
         std::erase_if(earlyReleases_, [&](const auto& entry) {
             return at - entry.second > x11EarlyReleaseKeepSeconds && !isGrabbed(entry.first.first);
         });
@@ -545,7 +735,7 @@ void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, 
     const Pointer now = pointer();
     // Told after the presses made before it whose core press is still to come.
     earlyUps_.push_back({eventAt(mouseEventType(held.button, ButtonPhase::up), held.button, now.at.x(),
-                                 now.at.y(), now.state, eventTime(serverTime)),
+                                 now.at.y(), now.state, at),
                          xButton, std::chrono::steady_clock::now()});
     flushEarlyUps();
 }
@@ -593,11 +783,20 @@ bool X11ButtonTap::pressNeedsMotion() const {
     });
 }
 
-void X11ButtonTap::syncMotion() {
+void X11ButtonTap::syncSelection() {
     const bool wanted = pressNeedsMotion();
-    if (wanted == readsMotion_) return;
+    const bool buttons = wanted || needsRawButtons();
+    if (wanted == readsMotion_ && buttons == readsButtons_) return;
     Display* display = display_.get();
-    if (!selectRawEvents(display, wanted)) return;
+    if (!selectRawEvents(display, wanted, buttons)) return;
+    const bool buttonsStarted = buttons && !readsButtons_;
+    readsButtons_ = buttons;
+    // Releases made while raw buttons were not read came as no event: read back once they are.
+    if (buttonsStarted) readBackHeld();
+    if (wanted == readsMotion_) {
+        XFlush(display);
+        return;
+    }
     readsMotion_ = wanted;
     if (!wanted) {
         XFlush(display);

@@ -44,11 +44,15 @@ struct X11ButtonTapLink {
 // such presses is grabbed for their modifier states alone and without freezing the pointer (see
 // ButtonGrab): a starved tap then holds back no other click. Drags and the release
 // of a press whose down was delivered come from XInput2 raw events, whatever happened to the grab; raw
-// motion is selected only while a held press needs drags (see syncMotion), so moving the pointer with
-// nothing held costs the program nothing. The raw
+// motion is selected only while a held press needs drags, so moving the pointer with nothing held costs
+// the program nothing. Raw buttons are selected only while something needs them (see needsRawButtons):
+// with nothing held, no series open and only grabs that do not freeze, a click of a button nothing maps
+// wakes no thread of the program. A press read without its raw press has its device and whether it is
+// still down read back from the server (catchUpPress), and held presses let go of while raw buttons
+// were not read are released when they are again (readBackHeld). The raw
 // presses and releases of a device (ours excepted) also go out through X11RawButtonRelay: those of the
 // buttons intercepted or held, and all of them while the program needs every button (see
-// RawButtonRelayFilter), so a click of a button nothing maps wakes only this thread.
+// RawButtonRelayFilter).
 // Events carry the server's time of the press (see X11ButtonTapClock), not the time they were read.
 //
 // While the pointer is frozen the server holds back core events but not raw ones, so a press's raw
@@ -102,6 +106,8 @@ public:
     std::set<unsigned> grabbedButtons() const;
     // Raw motion is selected on the tap's connection (only while a held press needs drags), for tests.
     bool readsMotion() const { return readsMotion_; }
+    // Raw buttons are selected on the tap's connection (only while something needs them), for tests.
+    bool readsButtons() const { return readsButtons_; }
 
 private:
     bool isGrabbed(unsigned xButton) const {
@@ -110,14 +116,17 @@ private:
     }
     // How a button is grabbed: every press, freezing the pointer until it is decided, or (a button whose
     // every handled press is swallowed at once) only the modifier states of those presses, without a
-    // freeze: nothing queues behind it, and presses with other modifiers never come here.
+    // freeze: nothing queues behind it, and presses with other modifiers never come here. The latter is
+    // an XInput2 grab, whose press names its device: raw buttons need not be read for it.
     struct ButtonGrab {
         bool freezes = true;
         std::vector<unsigned> states; // when it does not freeze
         bool operator==(const ButtonGrab&) const = default;
     };
     std::map<unsigned, ButtonGrab> grabsFor(const InterceptedButtons& wanted) const;
-    void grabButton(unsigned xButton, const ButtonGrab& grab);
+    // False when a modifier state of it was refused (another client has it).
+    bool grabButton(unsigned xButton, const ButtonGrab& grab);
+    void ungrabButton(unsigned xButton, const ButtonGrab& grab);
     // A core press of the button comes back to this thread: grabbed, and frozen until we answer.
     bool pressComesBack(unsigned xButton) const {
         std::lock_guard lock(mutex_);
@@ -149,7 +158,9 @@ private:
     // Grabs what is wanted and lets go of the rest; false while a wanted button is refused.
     bool reconcileGrabs();
     void handleEvent(XEvent* event);
-    void handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time);
+    // `source`: the slave that pressed it, when the event says (an XInput2 grab's press).
+    void handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time,
+                     std::optional<int> source = std::nullopt);
     void handleWheelPress(unsigned xButton, unsigned long time);
     // Clicks the wheel button for the application. While a press of the user's holds our grab, the
     // click would come back to it, and an application that got it would keep the pointer until every
@@ -165,14 +176,30 @@ private:
     bool relayRawButton(int deviceId, unsigned xButton, bool down, double time);
     // The owner intercepts the button, or a press of it is held here.
     bool intercepts(unsigned xButton) const;
-    void handleRawRelease(unsigned xButton, unsigned long serverTime, bool own);
+    void handleRawRelease(unsigned xButton, double at, bool own);
+    // The buttons each slave pointer holds down now, as the server has them (one round trip).
+    using ButtonsDown = std::map<int, std::set<unsigned>>;
+    ButtonsDown slaveButtonsDown();
+    // A press read without its raw press: its device from the read-back, and `releasedAt` set when
+    // it was let go already; the relay hears of it as if its raw events had come.
+    void catchUpPress(unsigned xButton, unsigned long time, std::optional<int> device,
+                      std::optional<double>& releasedAt);
+    // When the button was let go, as the release of our XInput2 grab read so far says (the server
+    // sent it while the grab was active, before any reply that follows).
+    std::optional<double> queuedGrabRelease(unsigned xButton);
+    // Raw buttons selected again: held presses and carried downs let go meanwhile are released now.
+    void readBackHeld();
+    // Raw buttons are needed: a held press, a click series that can go on, a replay under way, a
+    // freezing grab (a raw release may come before its core press) or RawButtonDemand.
+    bool needsRawButtons() const;
     void raisePriority();
     void handleRawMotion(unsigned long serverTime);
     // The held press a drag is reported for; null when none.
     const Held* draggedPress() const;
     bool pressNeedsMotion() const;
-    // Selects raw motion while a held press needs drags, and lets go of it after.
-    void syncMotion();
+    // Selects raw motion while a held press needs drags, and raw buttons while needsRawButtons, and lets
+    // go of them after.
+    void syncSelection();
     // Stopping: makes them all, waiting no longer than the bound for a press behind our grab.
     void performReplays(bool stopping = false);
     // Made later (kept queued) while another held-back press of ours holds the grab.
@@ -205,7 +232,9 @@ private:
     QByteArray displayName_;
 
     std::atomic<bool> enabled_{true};
-    std::atomic<bool> readsMotion_{false}; // written by the tap thread
+    std::atomic<bool> readsMotion_{false};  // written by the tap thread
+    std::atomic<bool> readsButtons_{false}; // written by the tap thread
+    std::uint64_t demandWatch_ = 0;
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     InterceptedButtons wanted_;
@@ -227,6 +256,13 @@ private:
     std::multiset<unsigned> liftedPresses_;            // X buttons of our presses made with their grab lifted
     std::set<std::pair<int, unsigned>> ownRawPresses_; // (device, X button) of our replays still down
     X11ButtonTapClock clock_;
+    bool freezingGrabs_ = false;
+    // Until when a click series can go on (another button's press would end it).
+    std::chrono::steady_clock::time_point seriesOpenUntil_{};
+    // Buttons whose release was read back while raw buttons were selected again: their raw release,
+    // if the server sent one, is not told to the relay twice. A held press made since is still ended by
+    // it (handleRawRelease ignores the release of a press it ended already).
+    std::set<unsigned> gapUps_;
     std::map<unsigned, unsigned long> rawPressTime_; // X button -> server time of its last raw press
     std::map<unsigned, int> rawPressDevice_;         // X button -> device of its last raw press
     std::map<unsigned, std::uint64_t> upsRead_;      // X button -> ups of held presses read (cf. HeardUps)

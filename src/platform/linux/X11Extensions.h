@@ -27,6 +27,8 @@ namespace velmora {
     F(xi, XIQueryDevice, nullptr)                                                                            \
     F(xi, XIFreeDeviceInfo, 0)                                                                               \
     F(xi, XISelectEvents, BadRequest)                                                                        \
+    F(xi, XIGrabButton, -1)                                                                                  \
+    F(xi, XIUngrabButton, BadRequest)                                                                        \
     F(xi, XIGetProperty, BadRequest)                                                                         \
     F(xi, XIChangeProperty, 0)                                                                               \
     F(xi, XOpenDevice, nullptr)                                                                              \
