@@ -72,6 +72,7 @@ QyroAccessibilitySelectionAccess::rangeBoundsInWindow(const AccessibilityRange& 
                                                       const AccessibilityElement& element) {
     if (budget_.isSpent() || !beginCall(element)) return std::nullopt;
     const AccessibilityAnswer<QRectF> answer = messaging_.rangeBoundsInWindow(element, range);
+    noteError(answer.error);
     return answer.error == AccessibilityError::success ? answer.value : std::nullopt;
 }
 

@@ -148,11 +148,14 @@ void QyroSelectionMonitor::cancelEvaluation(std::optional<QPointF> newerAt) {
 }
 
 void QyroSelectionMonitor::trigger(Trigger trigger) {
-    const QPointF location = deps_.input.pointerLocation().value_or(QPointF());
+    const std::optional<QPointF> pointer = deps_.input.pointerLocation();
+    const QPointF location = pointer.value_or(QPointF());
     // Looked at now, before the click's own effect: a click on the panel may move it (an error card
     // in another place), and where the panel was when last seen still counts while it shows.
     const auto frame = deps_.panel.visibleFrame();
+    // Where the mice tell no place (Wayland), the panel's window is told whether the pointer is on it.
     const bool own =
+        (!pointer && deps_.panel.hasPointer()) ||
         (frame && panelFrameSeen_ && monitorInsideInset(*panelFrameSeen_, location, panelInset)) ||
         (frame && monitorInsideInset(*frame, location, panelInset)) ||
         deps_.workspace.isOwnWindowAt(location);
@@ -209,9 +212,18 @@ bool QyroSelectionMonitor::isEligible(const QyroSelectionApplication& applicatio
 }
 
 bool QyroSelectionMonitor::pointerInPanel() const {
-    const auto frame = deps_.panel.visibleFrame();
     const auto pointer = deps_.input.pointerLocation();
-    return frame && pointer && monitorInsideInset(*frame, *pointer, panelInset);
+    if (!pointer) return deps_.panel.hasPointer();
+    const auto frame = deps_.panel.visibleFrame();
+    return frame && monitorInsideInset(*frame, *pointer, panelInset);
+}
+
+// Where the desktop names no process, the accessibility bus may learn it only after the click (its
+// applications' names come as they answer): the same application, now with its process.
+void QyroSelectionMonitor::learnProcess(QyroSelectionApplication& application) const {
+    if (application.processID > 0) return;
+    if (auto now = deps_.workspace.frontmost(); now && now->bundleID == application.bundleID)
+        application = *std::move(now);
 }
 
 bool QyroSelectionMonitor::guardsHold(const QyroSelectionApplication& application,
@@ -234,6 +246,7 @@ QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication applic
         const double seconds = patient ? 0.0 : double(delays[attempt]) / 1e9;
         const bool slept = co_await QyroDelay::sleep(scheduler, seconds, cancellation);
         if (!slept || cancellation.isCancelled()) co_return;
+        learnProcess(application);
         if (!guardsHold(application, cancellation)) co_return;
         QyroSelectionCapturing& selection = deps_.selection;
         captureInFlight_ = true;
@@ -243,6 +256,7 @@ QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication applic
         if (cancellation.isCancelled()) co_return;
         captureInFlight_ = false;
         notePrimaryAfterCapture(result);
+        learnProcess(application);
         if (!guardsHold(application, cancellation)) co_return;
         if (const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&result)) {
             deliver(application, confirmedByPrimary(*snapshot), anchorPoint);

@@ -35,6 +35,9 @@ public:
     virtual void refreshSelection(const std::optional<QyroSelectionSnapshot>& snapshot) = 0;
     // The panel's on-screen frame while it is visible.
     virtual std::optional<QRectF> visibleFrame() const = 0;
+    // Whether the visible panel has the pointer, as its window is told by the desktop; asked where the
+    // global input monitor knows no pointer location (Wayland).
+    virtual bool hasPointer() const = 0;
 };
 
 // What the selection monitor asks of the desktop: the application in front and the accessibility grant.
@@ -114,6 +117,7 @@ private:
     bool browserEnabled() const;
     bool isExcluded(const QyroSelectionApplication& application) const;
     bool pointerInPanel() const;
+    void learnProcess(QyroSelectionApplication& application) const;
     bool guardsHold(const QyroSelectionApplication& application, const QyroCancellation& cancellation) const;
     void deliver(const QyroSelectionApplication& application, const QyroSelectionSnapshot& snapshot,
                  QPointF anchorPoint);

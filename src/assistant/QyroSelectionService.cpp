@@ -39,8 +39,8 @@ QCoro::Task<QyroSelectionCaptureResult> QyroSelectionService::capture(QyroSelect
     {
         QyroCancelHandler onCancel(cancellation, [budget] { budget->cancel(); });
         // A local, not a temporary in the co_await: GCC 12 destroys those twice.
-        const auto work = [this, application, anchorPoint, needsPreparation, chromium, budget] {
-            return runCapture(application, anchorPoint, needsPreparation, chromium, budget);
+        const auto work = [this, application, anchorPoint, needsPreparation, chromium, patient, budget] {
+            return runCapture(application, anchorPoint, needsPreparation, chromium, patient, budget);
         };
         job = co_await runOn(captureQueue_, work);
     }
@@ -56,7 +56,7 @@ QCoro::Task<QyroSelectionCaptureResult> QyroSelectionService::capture(QyroSelect
 
 QyroSelectionService::JobResult
 QyroSelectionService::runCapture(const QyroSelectionApplication& application, QPointF point,
-                                 bool needsPreparation, bool chromium,
+                                 bool needsPreparation, bool chromium, bool patient,
                                  const std::shared_ptr<QyroAXReadBudget>& budget) {
     QyroAccessibilitySelectionAccess access(application.processID, messaging_, *budget, point);
     bool prepared = false;
@@ -76,6 +76,11 @@ QyroSelectionService::runCapture(const QyroSelectionApplication& application, QP
     if (selection.range) {
         snapshot.boundsInWindow = access.rangeBoundsInWindow(*selection.range, selection.element);
         snapshot.textEditable = access.isTextEditable(selection.element);
+        // Found as the time ran out, before its place and whether it takes edits were read: offered
+        // so, the bar would stand out of the way and call Replace impossible. Looked at again; the
+        // patient look offers what it found.
+        if ((budget->isSpent() || access.terminalFailure()) && !budget->isCancelled() && !patient)
+            return {QyroSelectionFailure::timedOut, prepared};
     }
     return {snapshot, prepared};
 }

@@ -51,7 +51,7 @@ private:
         bool prepared = false;
     };
     JobResult runCapture(const QyroSelectionApplication& application, QPointF point, bool needsPreparation,
-                         bool chromium, const std::shared_ptr<class QyroAXReadBudget>& budget);
+                         bool chromium, bool patient, const std::shared_ptr<class QyroAXReadBudget>& budget);
 
     AccessibilityMessaging& messaging_;
     std::function<double()> uptime_;

@@ -45,10 +45,12 @@ public:
     Scheduler* slowOn = nullptr;
     double takes = 0;
 
-    std::vector<bool> patient; // of each capture: whether it had the longer budget
-    QCoro::Task<QyroSelectionCaptureResult> capture(QyroSelectionApplication, QPointF,
+    std::vector<bool> patient;     // of each capture: whether it had the longer budget
+    std::vector<qint32> processes; // of each capture: the application's process
+    QCoro::Task<QyroSelectionCaptureResult> capture(QyroSelectionApplication application, QPointF,
                                                     QyroCancellation cancellation, bool patiently) override {
         patient.push_back(patiently);
+        processes.push_back(application.processID);
         if (slowOn) {
             const bool answered = co_await QyroDelay::sleep(*slowOn, takes, cancellation);
             if (!answered) co_return QyroSelectionFailure::busy;
@@ -88,6 +90,8 @@ public:
         refreshed.push_back(snapshot);
     }
     std::optional<QRectF> visibleFrame() const override { return frame; }
+    bool hasPointer() const override { return pointer; }
+    bool pointer = false;
 };
 
 struct MonitorFixture : ::testing::Test, QyroSelectionWorkspace {
@@ -321,6 +325,61 @@ TEST_F(MonitorFixture, TheClickThatMovedThePanelKeepsIt) {
     click({150, 120}); // where the bar was, the card elsewhere
     runFor(0.1);
     EXPECT_EQ(selection.times.size(), 2u);
+}
+
+// Where the mice tell no pointer location (Wayland), the panel's window knows it has the pointer: the
+// click on the bar is the panel's although its press made the program the front application (the
+// desktop focuses the bar pressed on), and it neither starts a capture nor puts the bar away.
+TEST_F(MonitorFixture, AClickThePanelHadThePointerForIsThePanelsWithoutAPointerLocation) {
+    input.pointer.reset();
+    startWatching();
+    selection.results = {monitorSnapshot(editor.processID, QStringLiteral("in a Wayland editor"))};
+    click(QPointF());
+    input.pointer.reset();
+    runFor(0.1);
+    ASSERT_EQ(panel.presented.size(), 1u);
+    const std::size_t refreshed = panel.refreshed.size();
+    panel.frame = QRectF(100, 100, 200, 40);
+
+    panel.pointer = true;
+    front = QyroSelectionApplication{monitorOwnPid, QStringLiteral("com.harbex.Velmora"), std::nullopt};
+    input.release();
+    panel.pointer = false; // what the panel said at the release counts, as for its frame
+    runFor(0.5);
+    EXPECT_EQ(selection.times.size(), 1u) << "a capture for a click on the panel";
+    EXPECT_EQ(panel.refreshed.size(), refreshed) << "the panel was told the selection is gone";
+    EXPECT_EQ(panel.dismissals, 0);
+
+    // Off the panel, a click in the editor is a selection's again.
+    front = editor;
+    input.release();
+    runFor(0.1);
+    EXPECT_EQ(selection.times.size(), 2u);
+}
+
+// The desktop names the front application without its process (the wlroots toplevel list), and the
+// accessibility bus had not yet learnt which of its applications that is when the click came: the next
+// look asks again and reads the editor, instead of ending when the front application "changed".
+TEST_F(MonitorFixture, AProcessTheAccessibilityBusLearnsAfterTheClickIsTheOneLookedAt) {
+    startWatching();
+    front = QyroSelectionApplication{0, editor.bundleID, std::nullopt};
+    selection.results = {QyroSelectionFailure::unavailable, monitorSnapshot(editor.processID)};
+    selection.during = [this] { front = editor; };
+    click();
+    runFor(0.5);
+    EXPECT_EQ(selection.processes, (std::vector<qint32>{0, editor.processID}));
+    ASSERT_EQ(panel.presented.size(), 1u);
+    EXPECT_EQ(panel.presented.front().first.processID, editor.processID);
+
+    // Another application in front meanwhile is no longer the one clicked in.
+    selection.processes.clear();
+    front = QyroSelectionApplication{0, editor.bundleID, std::nullopt};
+    selection.results = {QyroSelectionFailure::unavailable, monitorSnapshot(chrome.processID)};
+    selection.during = [this] { front = chrome; };
+    click();
+    runFor(0.5);
+    EXPECT_EQ(selection.processes, std::vector<qint32>{0});
+    EXPECT_EQ(panel.presented.size(), 1u);
 }
 
 TEST_F(MonitorFixture, ABusyPanelIgnoresTriggersAndDropsResults) {

@@ -318,6 +318,39 @@ TEST_F(SelectionFixture, TheReadBudget) {
         EXPECT_LE(timeout, 0.04f);
 }
 
+// The selection read, but the time ran out before its place was (the application's answer too late, or
+// the look's whole time spent): a look out of time, which the monitor makes again, not a selection
+// without a place that can't be replaced. The patient look offers what it found.
+TEST_F(SelectionFixture, ASelectionWhosePlaceWasNotReadInTimeIsALookOutOfTime) {
+    focus(textArea);
+    ax.set(textArea, "AXSelectedText", QStringLiteral("Hello world"));
+    ax.set(textArea, "AXSelectedTextRange", AccessibilityRange{6, 11});
+    const QRectF box(40, 8, 70, 14);
+    const auto placeOf = [](const QyroSelectionCaptureResult& result) {
+        const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&result);
+        return snapshot ? snapshot->boundsInWindow : std::nullopt;
+    };
+    ax.setRangeBounds({AccessibilityError::success, box});
+    EXPECT_EQ(placeOf(capture()), box);
+
+    ax.setRangeBounds({AccessibilityError::cannotComplete, {}});
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::timedOut);
+    ax.setRangeBounds({AccessibilityError::success, box});
+    ax.setOnRequest([&] {
+        if (ax.requests().back().startsWith(QLatin1String("bounds"))) now = now + 1.0;
+    });
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::timedOut);
+    ax.setOnRequest({});
+    // A place the toolkit can't give is no lack of time.
+    ax.setRangeBounds({AccessibilityError::noValue, {}});
+    EXPECT_EQ(textOf(capture()), "Hello world");
+
+    ax.setRangeBounds({AccessibilityError::cannotComplete, {}});
+    const auto patient = *velmora::test::await(service.capture(editor, QPointF(10, 10), {}, true)).value;
+    EXPECT_EQ(textOf(patient), "Hello world");
+    EXPECT_EQ(placeOf(patient), std::nullopt);
+}
+
 TEST_F(SelectionFixture, ATerminalErrorEndsTheCapture) {
     focus(textArea);
     ax.fail(textArea, "AXSelectedTextRange", AccessibilityError::cannotComplete);

@@ -221,7 +221,11 @@ AccessibilityElement AtspiAccessibility::applicationElement(qint32 processID) {
 std::optional<qint32> AtspiAccessibility::activeApplicationProcess(const QString& appId,
                                                                    const QString& windowTitle) {
     connection(); // a bus come since is followed from now on
-    return active_->processOf(appId, windowTitle);
+    const std::optional<qint32> process = active_->processOf(appId, windowTitle);
+    if (!process)
+        QMetaObject::invokeMethod(
+            active_.get(), [active = active_.get()] { active->relearn(); }, Qt::QueuedConnection);
+    return process;
 }
 
 AccessibilityError AtspiAccessibility::setTimeout(const AccessibilityElement&, float seconds) {

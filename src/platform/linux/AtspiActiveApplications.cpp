@@ -63,6 +63,7 @@ void AtspiActiveApplications::follow(const QDBusConnection& bus) {
                          SLOT(ownerChanged(QString, QString, QString)));
     }
     ++generation_;
+    listing_ = false;
     applications_.clear();
     bus_.reset();
     if (!bus.isConnected()) return; // followed again once the bus is found again
@@ -81,13 +82,24 @@ void AtspiActiveApplications::follow(const QDBusConnection& bus) {
     // The registry tells of each application that comes, whether or not anybody listens.
     bus_->connect(atspi::registryService, atspi::rootPath, QStringLiteral("org.a11y.atspi.Event.Object"),
                   QStringLiteral("ChildrenChanged"), this, SLOT(applicationAdded(QDBusMessage)));
-    // The applications already there: a window active before now sends nothing until it changes.
+    listApplications();
+}
+
+void AtspiActiveApplications::relearn() {
+    if (bus_ && !listing_) listApplications(); // one listing at a time, however often it is missed
+}
+
+// The applications already there: a window active before now sends nothing until it changes.
+void AtspiActiveApplications::listApplications() {
     const QDBusMessage list = QDBusMessage::createMethodCall(
         atspi::registryService, atspi::rootPath, atspi::accessibleInterface, QStringLiteral("GetChildren"));
+    listing_ = true;
     auto* watcher = new QDBusPendingCallWatcher(bus_->asyncCall(list), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation = generation_] {
         watcher->deleteLater();
-        if (generation != generation_ || watcher->isError()) return;
+        if (generation != generation_) return;
+        listing_ = false;
+        if (watcher->isError()) return;
         const QDBusMessage reply = watcher->reply();
         if (reply.arguments().isEmpty()) return;
         for (const auto& [service, path] : atspi::readObjectReferences(reply.arguments().first()))
@@ -191,7 +203,7 @@ void AtspiActiveApplications::learn(const QString& service) {
                                                         QStringLiteral("accessibility bus process id")))
                     applications_[service].pid = qint32(value->toUInt());
                 else
-                    applications_[service].asked = false; // asked again at its next activation
+                    applications_[service].asked = false; // asked again when it acts or is looked for
             });
     QDBusMessage name = QDBusMessage::createMethodCall(
         service, atspi::rootPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
@@ -210,6 +222,7 @@ void AtspiActiveApplications::learn(const QString& service) {
                     applications_[service].name = text->toString();
                 else
                     applications_[service].asked = false; // a busy application: asked again when it acts
+                                                          // or is looked for
             });
 }
 

@@ -27,6 +27,9 @@ public:
     // the bus saw active last (of those never seen active, the only one); nothing when none, or several
     // never seen active, is so named.
     std::optional<qint32> processOf(const QString& appId, const QString& windowTitle = {}) const;
+    // After a look found none: the registry's applications listed again, and those that did not say
+    // their process or name (a busy application's answer fails) asked again.
+    void relearn();
 
     // Whether an accessible application's name is the application `appId` of the desktop: equal but
     // for case, spaces and a reverse-domain prefix ("Text Editor" is org.gnome.TextEditor).
@@ -48,10 +51,12 @@ private:
     };
     void activated(const QString& service, const QString& window);
     void learn(const QString& service);
+    void listApplications();
 
     std::optional<QDBusConnection> bus_;
     std::uint64_t generation_ = 0;
     std::uint64_t events_ = 0;
+    bool listing_ = false;
     QHash<QString, Application> applications_; // by unique name on the bus
 };
 

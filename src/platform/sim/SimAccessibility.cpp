@@ -53,6 +53,13 @@ std::vector<float> SimAccessibility::timeouts() const {
     return timeouts_;
 }
 
+AccessibilityAnswer<QRectF> SimAccessibility::rangeBoundsInWindow(const AccessibilityElement& element,
+                                                                  const AccessibilityRange&) {
+    record(QStringLiteral("bounds @ ") + element.address);
+    std::lock_guard lock(mutex_);
+    return rangeBounds_;
+}
+
 AccessibilityElement SimAccessibility::applicationElement(qint32 processID) {
     return AccessibilityElement{processID, QStringLiteral("app")};
 }

@@ -33,6 +33,8 @@ public:
     // What an edit of an element's text answers; each edit is recorded as "replace <location>+<length>
     // <text> @ address".
     void setEditResult(AccessibilityTextEdit result) { editResult_ = result; }
+    // What every range's box answers; each is recorded as "bounds @ address".
+    void setRangeBounds(AccessibilityAnswer<QRectF> answer) { rangeBounds_ = std::move(answer); }
     // Runs before every request (e.g. to move a test clock or cancel a capture).
     void setOnRequest(std::function<void()> hook) { onRequest_ = std::move(hook); }
 
@@ -56,6 +58,8 @@ public:
                                            const QString& name) override;
     AccessibilityTextEdit replaceText(const AccessibilityElement& element, const AccessibilityRange& range,
                                       const QString& expected, const QString& text) override;
+    AccessibilityAnswer<QRectF> rangeBoundsInWindow(const AccessibilityElement& element,
+                                                    const AccessibilityRange& range) override;
 
 private:
     void record(const QString& request);
@@ -67,6 +71,7 @@ private:
     AccessibilityError enableResult_ = AccessibilityError::success;
     AccessibilityError timeoutResult_ = AccessibilityError::success;
     AccessibilityTextEdit editResult_ = AccessibilityTextEdit::notEditable;
+    AccessibilityAnswer<QRectF> rangeBounds_{AccessibilityError::notImplemented, {}};
     std::function<void()> onRequest_;
     std::vector<QString> requests_;
     std::vector<float> timeouts_;

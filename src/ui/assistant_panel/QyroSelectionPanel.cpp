@@ -246,6 +246,10 @@ std::optional<QRectF> QyroSelectionPanel::visibleFrame() const {
     return QRectF(panel_->frameGeometry());
 }
 
+bool QyroSelectionPanel::hasPointer() const {
+    return panel_ && panel_->isVisible() && panel_->underMouse();
+}
+
 void QyroSelectionPanel::present(const QyroSelectionSnapshot& snapshot, QPointF anchorPoint) {
     if (release_) {
         deps_.scheduler.cancel(*release_);

@@ -79,6 +79,7 @@ public:
     void dismiss() override;
     void refreshSelection(const std::optional<QyroSelectionSnapshot>& snapshot) override;
     std::optional<QRectF> visibleFrame() const override;
+    bool hasPointer() const override;
 
     void run(const QyroActionChoice& choice);
     void retry();
