@@ -1,5 +1,8 @@
 // Publishes the focused window's application id and process id, and every window's application id,
-// on the session bus for Velmora. Window titles are never read or sent.
+// on the session bus for Velmora. It also tells a caller where the focused window is and where the
+// caller's own windows are, and moves a window of the caller's own process: the caller is the process
+// the bus daemon names for the call's sender, and only windows of that process are listed, moved, or
+// matched by title. No other window's title is ever read or sent.
 import Gio from 'gi://Gio';
 import GLib from 'gi://GLib';
 import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
@@ -23,6 +26,17 @@ const INTERFACE_XML = `
     <signal name="WindowsChanged">
       <arg name="appIds" type="as"/>
     </signal>
+    <method name="FocusedFrame">
+      <arg name="frames" type="a(iiii)" direction="out"/>
+    </method>
+    <method name="OwnFrames">
+      <arg name="frames" type="a(iiii)" direction="out"/>
+    </method>
+    <method name="PlaceOwnWindow">
+      <arg name="title" type="s" direction="in"/>
+      <arg name="frame" type="(iiii)" direction="in"/>
+      <arg name="there" type="b" direction="out"/>
+    </method>
   </interface>
 </node>`;
 
@@ -50,12 +64,70 @@ function windowApplications(gone) {
         .map((window) => applicationOf(window));
 }
 
+// The process the bus daemon names for the call's sender, handed to `then`; an error is answered
+// to a call whose sender has none.
+function withCallerPid(invocation, then) {
+    invocation.get_connection().call('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus',
+        'GetConnectionUnixProcessID', new GLib.Variant('(s)', [invocation.get_sender()]),
+        new GLib.VariantType('(u)'), Gio.DBusCallFlags.NONE, 5000, null, (connection, result) => {
+            let pid = 0;
+            try {
+                [pid] = connection.call_finish(result).deep_unpack();
+            } catch (e) {
+                pid = 0;
+            }
+            if (pid > 0)
+                then(pid);
+            else
+                invocation.return_dbus_error('app.velmora.GnomeShellFocus.Error.UnknownCaller',
+                    'the bus names no process for this caller');
+        });
+}
+
+// The area a window's client draws in, in the stage's (logical screen) coordinates.
+function clientBox(window) {
+    const rect = window.frame_rect_to_client_rect(window.get_frame_rect());
+    return [rect.x, rect.y, rect.width, rect.height];
+}
+
+// The shown windows of process `pid`: nothing of any other process is looked at further.
+function ownWindows(pid) {
+    return global.display.list_all_windows()
+        .filter((window) => window.get_pid() === pid && !window.minimized);
+}
+
+function focusedFrames(pid) {
+    const window = global.display.focus_window;
+    return window && window.get_pid() !== pid ? [clientBox(window)] : [];
+}
+
+// Floats the window of process `pid` titled `title` over the others at `frame`; whether it is there.
+function placeOwnWindow(pid, title, frame) {
+    const window = ownWindows(pid).find((own) => own.get_title() === title);
+    if (!window)
+        return false;
+    const [x, y, width, height] = frame;
+    if (!window.is_above())
+        window.make_above();
+    const rect = window.get_frame_rect();
+    if (rect.x === x && rect.y === y && rect.width === width && rect.height === height)
+        return true;
+    window.move_resize_frame(false, x, y, width, height);
+    return false;
+}
+
 export default class VelmoraFocusExtension extends Extension {
     enable() {
         this._last = null;
         this._exported = Gio.DBusExportedObject.wrapJSObject(INTERFACE_XML, {
             Get: () => focusedApplication(),
             Windows: () => windowApplications(null),
+            FocusedFrameAsync: (parameters, invocation) => withCallerPid(invocation, (pid) =>
+                invocation.return_value(new GLib.Variant('(a(iiii))', [focusedFrames(pid)]))),
+            OwnFramesAsync: (parameters, invocation) => withCallerPid(invocation, (pid) =>
+                invocation.return_value(new GLib.Variant('(a(iiii))', [ownWindows(pid).map(clientBox)]))),
+            PlaceOwnWindowAsync: ([title, frame], invocation) => withCallerPid(invocation, (pid) =>
+                invocation.return_value(new GLib.Variant('(b)', [placeOwnWindow(pid, title, frame)]))),
         });
         this._exported.export(Gio.DBus.session, OBJECT_PATH);
         this._nameId = Gio.bus_own_name_on_connection(
