@@ -113,12 +113,20 @@ TEST(GnomeShellWindowPlacement, TakesSoundFramesAndAsksTheShellToPlaceTheOwnWind
     session.fake->on(extensionInterface + ".OwnFrames", [&](const QDBusMessage& call, const auto&) {
         return call.createReply(shellFramesValue(own));
     });
+    session.fake->on(extensionInterface + ".WorkArea", [](const QDBusMessage& call, const auto&) {
+        const bool onScreen = call.arguments().value(0).toInt() < 1280;
+        return call.createReply(
+            shellFramesValue(onScreen ? QList<ShellBox>{{0, 32, 1280, 768}} : QList<ShellBox>{}));
+    });
     session.fake->on(extensionInterface + ".PlaceOwnWindow", [](const QDBusMessage& call, const auto&) {
         return call.createReply(QVariant(call.arguments().value(0).toString() == QLatin1String("Panel")));
     });
     GnomeShellWindowPlacement placement(session.app);
     EXPECT_EQ(placement.frontmostWindowFrame(), QRect(100, 50, 640, 480));
     EXPECT_EQ(placement.ownWindowFrames(), (std::vector<QRect>{{10, 20, 240, 60}, {0, 0, 1, 1}}));
+    EXPECT_EQ(placement.workArea(QPointF(400.6, 300)), QRect(0, 32, 1280, 768));
+    EXPECT_EQ(session.fake->calls(QStringLiteral("WorkArea")).back().arguments, (QVariantList{401, 300}));
+    EXPECT_FALSE(placement.workArea(QPointF(5000, 300))) << "a work area off every screen";
 
     EXPECT_TRUE(placement.placeOwnWindow(QStringLiteral("Panel"), QRect(300, 200, 240, 60)));
     EXPECT_FALSE(placement.placeOwnWindow(QStringLiteral("Other"), QRect(300, 200, 240, 60)));
@@ -234,18 +242,22 @@ protected:
         return frames && frames->size() == 1 ? std::optional(frames->front()) : std::nullopt;
     }
 
-    // Asks the panel's process; its answer line.
+    // Asks the panel's process; its answer line (the test framework's own lines passed over).
     QString askPanel(const QString& command) {
+        static const QStringList answers{"placed", "own", "over", "front"};
         panel.write(command.toUtf8() + '\n');
-        QByteArray line;
+        QString line;
         [[maybe_unused]] const bool answered = QTest::qWaitFor(
             [&] {
                 if (!panel.canReadLine()) panel.waitForReadyRead(50);
-                if (panel.canReadLine()) line = panel.readLine().trimmed();
+                while (panel.canReadLine() && line.isEmpty()) {
+                    const QString read = QString::fromUtf8(panel.readLine().trimmed());
+                    if (answers.contains(read.section(u' ', 0, 0))) line = read;
+                }
                 return !line.isEmpty() || panel.state() == QProcess::NotRunning;
             },
             10000);
-        return QString::fromUtf8(line);
+        return line;
     }
 
     // "quick brown" selected in the editor's text field through accessibility.
@@ -312,8 +324,14 @@ QRect frameInLine(const QString& line) {
 
 TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMovesIt) {
     startHelper(editor, "Editor");
+    // Another program's window with the panel's very title: no call of the panel's process moves it.
+    QProcess& decoy =
+        desktop.startClient(QStringLiteral("app.velmora.Decoy"), {QyroSelectionPanel::windowTitle()});
     EVENTUALLY(shellFrame(editor.processId()));
+    // Shown at the size it asked for, the Shell has placed it.
+    EVENTUALLY(shellFrame(decoy.processId()) && shellFrame(decoy.processId())->size() == QSize(200, 150));
     EVENTUALLY(desktop.focus(editorAppId) && desktop.focusedAppId() == editorAppId);
+    const QRect decoyFrame = *shellFrame(decoy.processId());
     selectThroughAccessibility();
     const std::optional<QyroSelectionSnapshot> snapshot = capture();
     ASSERT_TRUE(snapshot) << "the editor's selection was never read";
@@ -329,15 +347,13 @@ TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMo
         QyroSelectionPanel::selectionOnScreen(stranger.frontmostWindowFrame(), snapshot->boundsInWindow);
     ASSERT_TRUE(anchor);
     EXPECT_EQ(*anchor, box.translated(editorFrame.topLeft()));
-    const QRect frame = QyroSelectionPanel::panelFrame(shellPanelSize, *anchor, QRect(0, 0, 1280, 800))
+    // The Shell's top bar is not the panel's to take.
+    const std::optional<QRect> area = stranger.workArea(anchor->center());
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(*area) && area->top() > 0) << "no room left for the top bar";
+    const QRect frame = QyroSelectionPanel::panelFrame(shellPanelSize, *anchor, *area)
                             .adjusted(-QyroSelectionPanel::margin, -QyroSelectionPanel::margin,
                                       QyroSelectionPanel::margin, QyroSelectionPanel::margin);
-
-    // Another program's window with the panel's very title: no call of the panel's process moves it.
-    QProcess& decoy =
-        desktop.startClient(QStringLiteral("app.velmora.Decoy"), {QyroSelectionPanel::windowTitle()});
-    EVENTUALLY(shellFrame(decoy.processId()));
-    const QRect decoyFrame = *shellFrame(decoy.processId());
 
     startHelper(panel, "Panel");
     EVENTUALLY(shellFrame(panel.processId()));

@@ -96,8 +96,9 @@ std::optional<std::vector<QRect>> GnomeShellWindowPlacement::readFrames(const QD
     return frames;
 }
 
-std::optional<std::vector<QRect>> GnomeShellWindowPlacement::frames(const QString& method) {
-    const QDBusMessage reply = call(method);
+std::optional<std::vector<QRect>> GnomeShellWindowPlacement::frames(const QString& method,
+                                                                    const QVariantList& arguments) {
+    const QDBusMessage reply = call(method, arguments);
     answered(method, reply);
     return readFrames(reply);
 }
@@ -106,6 +107,14 @@ std::optional<QRect> GnomeShellWindowPlacement::frontmostWindowFrame() {
     const auto focused = frames(QStringLiteral("FocusedFrame"));
     if (!focused || focused->size() != 1) return std::nullopt;
     return focused->front();
+}
+
+std::optional<QRect> GnomeShellWindowPlacement::workArea(QPointF point) {
+    const QPoint at = point.toPoint();
+    if (std::abs(at.x()) > largestCoordinate || std::abs(at.y()) > largestCoordinate) return std::nullopt;
+    const auto areas = frames(QStringLiteral("WorkArea"), {at.x(), at.y()});
+    if (!areas || areas->size() != 1) return std::nullopt;
+    return areas->front();
 }
 
 std::optional<std::vector<QRect>> GnomeShellWindowPlacement::ownWindowFrames() {

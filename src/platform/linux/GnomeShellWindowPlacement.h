@@ -24,6 +24,7 @@ public:
 
     QString name() const override { return QStringLiteral("GNOME Shell extension"); }
     std::optional<QRect> frontmostWindowFrame() override;
+    std::optional<QRect> workArea(QPointF point) override;
     std::optional<std::vector<QRect>> ownWindowFrames() override;
     bool placeOwnWindow(const QString& title, const QRect& frame) override;
 
@@ -32,7 +33,7 @@ public:
 
 private:
     QDBusMessage call(const QString& method, const QVariantList& arguments = {}) const;
-    std::optional<std::vector<QRect>> frames(const QString& method);
+    std::optional<std::vector<QRect>> frames(const QString& method, const QVariantList& arguments = {});
     // A failed call is logged once, until a call is answered again.
     void answered(const QString& method, const QDBusMessage& reply);
 

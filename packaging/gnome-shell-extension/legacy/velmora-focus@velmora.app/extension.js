@@ -1,12 +1,13 @@
 // GNOME Shell 43 and 44 load extensions as plain scripts; 45 and later take the module beside this
 // folder. Publishes the focused window's application id and process id, and every window's
-// application id, on the session bus for Velmora. It also tells a caller where the focused window is
-// and where the caller's own windows are, and moves a window of the caller's own process: the caller
-// is the process the bus daemon names for the call's sender, and only windows of that process are
-// listed, moved, or matched by title. No other window's title is ever read or sent.
+// application id, on the session bus for Velmora. It also tells a caller where the focused window is,
+// where the screen's work area is and where the caller's own windows are, and moves a window of the
+// caller's own process: the caller is the process the bus daemon names for the call's sender, and
+// only windows of that process are listed, moved, or matched by title. No other window's title is
+// ever read or sent.
 'use strict';
 
-const {Gio, GLib} = imports.gi;
+const {Gio, GLib, Meta} = imports.gi;
 
 const BUS_NAME = 'app.velmora.GnomeShellFocus';
 const OBJECT_PATH = '/app/velmora/GnomeShellFocus';
@@ -32,6 +33,11 @@ const INTERFACE_XML = `
     </method>
     <method name="OwnFrames">
       <arg name="frames" type="a(iiii)" direction="out"/>
+    </method>
+    <method name="WorkArea">
+      <arg name="x" type="i" direction="in"/>
+      <arg name="y" type="i" direction="in"/>
+      <arg name="areas" type="a(iiii)" direction="out"/>
     </method>
     <method name="PlaceOwnWindow">
       <arg name="title" type="s" direction="in"/>
@@ -100,12 +106,33 @@ function focusedFrames(pid) {
     return window && window.get_pid() !== pid ? [clientBox(window)] : [];
 }
 
+// The monitor at (x, y) less the Shell's own bars, on the active workspace; none off every monitor.
+function workAreas(x, y) {
+    for (let i = 0; i < global.display.get_n_monitors(); ++i) {
+        const monitor = global.display.get_monitor_geometry(i);
+        if (x < monitor.x || y < monitor.y || x >= monitor.x + monitor.width || y >= monitor.y + monitor.height)
+            continue;
+        const area = global.workspace_manager.get_active_workspace().get_work_area_for_monitor(i);
+        return [[area.x, area.y, area.width, area.height]];
+    }
+    return [];
+}
+
 // Floats the window of process `pid` titled `title` over the others at `frame`; whether it is there.
-function placeOwnWindow(pid, title, frame) {
+// The Shell gives a new window the focus, which such a window does not take: at its first placement
+// (kept in `placed`) the focus goes back to the window of another process that had it last.
+function placeOwnWindow(pid, title, frame, placed) {
     const window = ownWindows(pid).find((own) => own.get_title() === title);
     if (!window)
         return false;
     const [x, y, width, height] = frame;
+    if (!placed.has(window)) {
+        placed.add(window);
+        const before = global.display.get_tab_list(Meta.TabList.NORMAL_ALL, null)
+            .find((other) => other.get_pid() !== pid);
+        if (window.has_focus() && before)
+            before.activate(global.display.get_current_time_roundtrip());
+    }
     if (!window.is_above())
         window.make_above();
     const rect = window.get_frame_rect();
@@ -118,15 +145,17 @@ function placeOwnWindow(pid, title, frame) {
 class VelmoraFocusExtension {
     enable() {
         this._last = null;
+        this._placed = new WeakSet();
         this._exported = Gio.DBusExportedObject.wrapJSObject(INTERFACE_XML, {
             Get: () => focusedApplication(),
             Windows: () => windowApplications(null),
+            WorkArea: (x, y) => workAreas(x, y),
             FocusedFrameAsync: (parameters, invocation) => withCallerPid(invocation, (pid) =>
                 invocation.return_value(new GLib.Variant('(a(iiii))', [focusedFrames(pid)]))),
             OwnFramesAsync: (parameters, invocation) => withCallerPid(invocation, (pid) =>
                 invocation.return_value(new GLib.Variant('(a(iiii))', [ownWindows(pid).map(clientBox)]))),
             PlaceOwnWindowAsync: ([title, frame], invocation) => withCallerPid(invocation, (pid) =>
-                invocation.return_value(new GLib.Variant('(b)', [placeOwnWindow(pid, title, frame)]))),
+                invocation.return_value(new GLib.Variant('(b)', [placeOwnWindow(pid, title, frame, this._placed)]))),
         });
         this._exported.export(Gio.DBus.session, OBJECT_PATH);
         this._nameId = Gio.bus_own_name_on_connection(
