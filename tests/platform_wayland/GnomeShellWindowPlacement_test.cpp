@@ -325,11 +325,12 @@ QRect frameInLine(const QString& line) {
 TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMovesIt) {
     startHelper(editor, "Editor");
     // Another program's window with the panel's very title: no call of the panel's process moves it.
-    QProcess& decoy =
-        desktop.startClient(QStringLiteral("app.velmora.Decoy"), {QyroSelectionPanel::windowTitle()});
+    const QString decoyAppId = QStringLiteral("app.velmora.Decoy");
+    QProcess& decoy = desktop.startClient(decoyAppId, {QyroSelectionPanel::windowTitle()});
     EVENTUALLY(shellFrame(editor.processId()));
-    // Shown at the size it asked for, the Shell has placed it.
-    EVENTUALLY(shellFrame(decoy.processId()) && shellFrame(decoy.processId())->size() == QSize(200, 150));
+    // Once it had the focus it is shown: the Shell gives a window the focus as it shows it, which
+    // would take it from the editor later.
+    EVENTUALLY(desktop.focus(decoyAppId) && desktop.focusedAppId() == decoyAppId);
     EVENTUALLY(desktop.focus(editorAppId) && desktop.focusedAppId() == editorAppId);
     const QRect decoyFrame = *shellFrame(decoy.processId());
     selectThroughAccessibility();

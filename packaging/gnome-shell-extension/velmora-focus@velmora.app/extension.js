@@ -119,9 +119,50 @@ function workAreas(x, y) {
     return [];
 }
 
+// The Shell gives a window the focus as it first shows it, which a floating window of the caller does
+// not take: from its first placement until it is shown (a second at most), that focus goes back to
+// the window of another process that had it last. A click into it later gives it the focus.
+function keepFocusOffAsShown(window, pid) {
+    const giveBack = () => {
+        if (!window.has_focus())
+            return;
+        const before = global.display.get_tab_list(Meta.TabList.NORMAL_ALL, null)
+            .find((other) => other.get_pid() !== pid);
+        if (before)
+            before.activate(global.display.get_current_time_roundtrip());
+    };
+    if (window.has_focus()) {
+        giveBack();
+        return;
+    }
+    const ids = [];
+    let timeout = 0;
+    const stop = () => {
+        for (const id of ids.splice(0))
+            window.disconnect(id);
+        if (timeout)
+            GLib.source_remove(timeout);
+        timeout = 0;
+    };
+    const later = (then) => GLib.idle_add(GLib.PRIORITY_DEFAULT_IDLE, () => {
+        then();
+        return GLib.SOURCE_REMOVE;
+    });
+    ids.push(window.connect('focus', () => {
+        stop();
+        later(giveBack);
+    }));
+    ids.push(window.connect('shown', () => later(stop)));
+    ids.push(window.connect('unmanaged', stop));
+    timeout = GLib.timeout_add(GLib.PRIORITY_DEFAULT, 1000, () => {
+        timeout = 0;
+        stop();
+        return GLib.SOURCE_REMOVE;
+    });
+}
+
 // Floats the window of process `pid` titled `title` over the others at `frame`; whether it is there.
-// The Shell gives a new window the focus, which such a window does not take: at its first placement
-// (kept in `placed`) the focus goes back to the window of another process that had it last.
+// `placed` keeps the windows placed before.
 function placeOwnWindow(pid, title, frame, placed) {
     const window = ownWindows(pid).find((own) => own.get_title() === title);
     if (!window)
@@ -129,10 +170,7 @@ function placeOwnWindow(pid, title, frame, placed) {
     const [x, y, width, height] = frame;
     if (!placed.has(window)) {
         placed.add(window);
-        const before = global.display.get_tab_list(Meta.TabList.NORMAL_ALL, null)
-            .find((other) => other.get_pid() !== pid);
-        if (window.has_focus() && before)
-            before.activate(global.display.get_current_time_roundtrip());
+        keepFocusOffAsShown(window, pid);
     }
     if (!window.is_above())
         window.make_above();
