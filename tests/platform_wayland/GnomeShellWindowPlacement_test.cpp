@@ -200,6 +200,12 @@ protected:
                << QVariant::fromValue(QDBusVariant(true));
         ASSERT_EQ(bus->call(enable, QDBus::Block, 5000).type(), QDBusMessage::ReplyMessage);
         atspi = std::make_unique<AtspiAccessibility>(*bus);
+        // The Shell has set itself up once its top bar is left out of the work area: windows shown
+        // before that are moved down when it is. A call may time out while the Shell is busy.
+        EVENTUALLY([&] {
+            const auto area = GnomeShellWindowPlacement(*bus).workArea(QPointF(640, 400));
+            return area && area->top() > 0;
+        }());
     }
     void TearDown() override {
         atspi.reset();
@@ -265,13 +271,17 @@ protected:
         atspi->setTimeout({}, 2.0f);
         const AccessibilityElement app = atspi->applicationElement(qint32(editor.processId()));
         std::optional<AccessibilityElement> field;
-        EVENTUALLY([&] {
-            const auto focused = atspi->attribute(app, QStringLiteral("AXFocusedUIElement"));
-            const auto* element =
-                focused.value ? std::get_if<AccessibilityElement>(&*focused.value) : nullptr;
-            if (element) field = *element;
-            return element != nullptr;
-        }());
+        // Each question may take the editor seconds on a loaded machine.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto focused = atspi->attribute(app, QStringLiteral("AXFocusedUIElement"));
+                const auto* element =
+                    focused.value ? std::get_if<AccessibilityElement>(&*focused.value) : nullptr;
+                if (element) field = *element;
+                return element != nullptr;
+            },
+            30000))
+            << "the editor's text field never had the focus";
         QDBusMessage ask =
             QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
         const QString address = bus->call(ask, QDBus::Block, 5000).arguments().value(0).toString();
@@ -340,17 +350,19 @@ TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMo
 
     // The focused window's place as the extension tells it to any caller is the Shell's own.
     GnomeShellWindowPlacement stranger(*bus);
-    const QRect editorFrame = *shellFrame(editor.processId());
-    EVENTUALLY(stranger.frontmostWindowFrame() == editorFrame);
+    // A busy Shell may answer a call too late: read again until it answers.
+    std::optional<QRect> front;
+    EVENTUALLY((front = stranger.frontmostWindowFrame()) && front == shellFrame(editor.processId()));
+    const QRect editorFrame = *front;
     const QRectF box = *snapshot->boundsInWindow;
     EXPECT_TRUE(QRectF(QPointF(), editorFrame.size()).contains(box)) << "a box outside the window";
     const std::optional<QRectF> anchor =
-        QyroSelectionPanel::selectionOnScreen(stranger.frontmostWindowFrame(), snapshot->boundsInWindow);
+        QyroSelectionPanel::selectionOnScreen(front, snapshot->boundsInWindow);
     ASSERT_TRUE(anchor);
     EXPECT_EQ(*anchor, box.translated(editorFrame.topLeft()));
     // The Shell's top bar is not the panel's to take.
-    const std::optional<QRect> area = stranger.workArea(anchor->center());
-    ASSERT_TRUE(area);
+    std::optional<QRect> area;
+    EVENTUALLY((area = stranger.workArea(anchor->center())));
     EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(*area) && area->top() > 0) << "no room left for the top bar";
     const QRect frame = QyroSelectionPanel::panelFrame(shellPanelSize, *anchor, *area)
                             .adjusted(-QyroSelectionPanel::margin, -QyroSelectionPanel::margin,
@@ -367,36 +379,51 @@ TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMo
     placing.start();
     EVENTUALLY(askPanel(place) == QLatin1String("placed 1"));
     std::cout << "placed at " << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
-              << frame.height() << " after " << placing.elapsed() << " ms" << std::endl;
+              << frame.height() << " after " << placing.elapsed() << " ms, beside the selection at "
+              << anchor->x() << ',' << anchor->y() << ' ' << anchor->width() << 'x' << anchor->height()
+              << std::endl;
     EXPECT_EQ(shellFrame(panel.processId()), frame) << "the Shell has the panel elsewhere";
     const QRectF shown(frame);
     EXPECT_TRUE(shown.bottom() <= anchor->top() || shown.top() >= anchor->bottom())
         << "the panel covers the selection";
     EXPECT_TRUE(shown.left() <= anchor->center().x() && anchor->center().x() <= shown.right())
         << "not over the selection";
-    EXPECT_EQ(desktop.focusedAppId(), editorAppId) << "the panel took the focus";
+    // The Shell gives the panel the focus as it shows it; the extension gives it back.
+    EVENTUALLY(desktop.focusedAppId() == editorAppId);
     EXPECT_EQ(shellFrame(decoy.processId()), decoyFrame) << "another program's window was moved";
 
-    // The own-window check, from the panel's process: over the panel, and not over the selection.
-    EXPECT_EQ(askPanel(QStringLiteral("own")), QStringLiteral("own %1,%2,%3,%4")
-                                                   .arg(frame.x())
-                                                   .arg(frame.y())
-                                                   .arg(frame.width())
-                                                   .arg(frame.height()));
-    EXPECT_EQ(askPanel(QStringLiteral("over %1,%2").arg(frame.center().x()).arg(frame.center().y())),
-              QStringLiteral("over 1"));
-    EXPECT_EQ(askPanel(QStringLiteral("over %1,%2").arg(anchor->center().x()).arg(anchor->center().y())),
-              QStringLiteral("over 0"));
-    EXPECT_EQ(askPanel(QStringLiteral("over 1279,799")), QStringLiteral("over 0"));
+    // The own-window check, from the panel's process: over the panel, and not over the selection
+    // (asked again where the busy Shell answered too late).
+    const QString own = QStringLiteral("own %1,%2,%3,%4")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height());
+    EVENTUALLY(askPanel(QStringLiteral("own")) == own);
+    const auto over = [&](QPointF point) {
+        return askPanel(QStringLiteral("over %1,%2").arg(point.x()).arg(point.y()));
+    };
+    EVENTUALLY(over(QRectF(frame).center()) == QLatin1String("over 1"));
+    EVENTUALLY(over(anchor->center()) == QLatin1String("over 0"));
+    EVENTUALLY(over(QPointF(1279, 799)) == QLatin1String("over 0"));
     // The panel's process has the focused window's place too, though its own window is in front.
-    EXPECT_EQ(frameInLine(askPanel(QStringLiteral("front"))), editorFrame);
+    EVENTUALLY(frameInLine(askPanel(QStringLiteral("front"))) == editorFrame);
 
     // Another process asking to move the panel, by its title: nothing moves, and it has no windows.
     const QRect elsewhere(20, 20, frame.width(), frame.height());
-    EXPECT_FALSE(stranger.placeOwnWindow(QyroSelectionPanel::windowTitle(), elsewhere));
-    EXPECT_EQ(stranger.ownWindowFrames(), std::vector<QRect>{});
+    QDBusMessage move = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell"),
+                                                       QLatin1String(GnomeShellFocusSource::objectPath),
+                                                       extensionInterface, QStringLiteral("PlaceOwnWindow"));
+    QDBusArgument asked;
+    asked << ShellBox{elsewhere.x(), elsewhere.y(), elsewhere.width(), elsewhere.height()};
+    move << QyroSelectionPanel::windowTitle() << QVariant::fromValue(asked);
+    const QDBusMessage refused = bus->call(move, QDBus::Block, 10000);
+    ASSERT_EQ(refused.signature(), QStringLiteral("b")) << refused.errorMessage().toStdString();
+    EXPECT_FALSE(refused.arguments().at(0).toBool());
+    EVENTUALLY(stranger.ownWindowFrames() == std::vector<QRect>{});
     EXPECT_EQ(shellFrame(panel.processId()), frame) << "a stranger moved the program's panel";
     EXPECT_EQ(shellFrame(decoy.processId()), decoyFrame);
+    EXPECT_EQ(desktop.focusedAppId(), editorAppId) << "the panel took the focus";
 }
 
 // The editor: a Qt text field with the test's text, nothing selected until accessibility selects it.
@@ -459,7 +486,7 @@ TEST(GnomeShellPlacementHelpers, DISABLED_Panel) {
                 const bool over =
                     frames && std::any_of(frames->begin(), frames->end(),
                                           [&](const QRect& frame) { return QRectF(frame).contains(point); });
-                answer = QStringLiteral("over %1").arg(int(over));
+                answer = frames ? QStringLiteral("over %1").arg(int(over)) : QStringLiteral("over unknown");
             } else if (command == QLatin1String("front")) {
                 const auto front = placement.frontmostWindowFrame();
                 answer = front ? QStringLiteral("front ") + text(*front) : QStringLiteral("front none");

@@ -143,7 +143,7 @@ function keepFocusOffAsShown(window, pid) {
             GLib.source_remove(timeout);
         timeout = 0;
     };
-    const later = (then) => GLib.idle_add(GLib.PRIORITY_DEFAULT_IDLE, () => {
+    const later = (then) => GLib.idle_add(GLib.PRIORITY_DEFAULT, () => {
         then();
         return GLib.SOURCE_REMOVE;
     });
