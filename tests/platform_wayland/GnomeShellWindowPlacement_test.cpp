@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTextEdit>
+#include <QThread>
 #include <qcoro/qcorotask.h>
 
 #include <gtest/gtest.h>
@@ -67,18 +68,24 @@ QVariant shellFramesValue(const QList<ShellBox>& boxes) {
 
 // Without a Shell extension that tells window places there is no placement, and the log says why.
 TEST(GnomeShellWindowPlacement, AnExtensionThatTellsNoPlacesGivesNoPlacementAndSaysWhy) {
-    enum class Answer { none, frames, otherTypes };
+    enum class Answer { none, frames, otherTypes, late };
     struct Case {
         const char* what;
         bool extensionEnabled;
         Answer answer;
-        const char* said; // nothing: a placement is made
+        bool made;
+        const char* said; // nothing: nothing is said
     };
     const Case cases[] = {
-        {"the extension not enabled", false, Answer::none, "extension is not enabled"},
-        {"an extension from before window places", true, Answer::none, "is older than the program"},
-        {"another service's types", true, Answer::otherTypes, "window list is unreadable"},
-        {"an extension that tells them", true, Answer::frames, nullptr},
+        {"the extension not enabled", false, Answer::none, false,
+         "none: the program's GNOME Shell extension is not enabled"},
+        {"an extension from before window places", true, Answer::none, false,
+         "none: the program's GNOME Shell extension is older than the program"},
+        {"another service's types", true, Answer::otherTypes, false,
+         "none: the GNOME Shell extension's window list is unreadable"},
+        {"an extension that tells them", true, Answer::frames, true, nullptr},
+        {"a Shell too busy to answer at once", true, Answer::late, true,
+         "the GNOME Shell extension did not answer yet"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,15 +94,17 @@ TEST(GnomeShellWindowPlacement, AnExtensionThatTellsNoPlacesGivesNoPlacementAndS
         ASSERT_TRUE(session.ok());
         if (c.answer != Answer::none)
             session.fake->on(extensionInterface + ".OwnFrames", [&c](const QDBusMessage& call, const auto&) {
-                return call.createReply(c.answer == Answer::frames ? shellFramesValue({})
-                                                                   : QVariant::fromValue(QList<int>{1, 2}));
+                if (c.answer == Answer::late) QThread::msleep(700); // past the program's wait
+                return call.createReply(c.answer == Answer::otherTypes ? QVariant::fromValue(QList<int>{1, 2})
+                                                                       : shellFramesValue({}));
             });
         LogWatch log;
         const auto placement = GnomeShellWindowPlacement::make(session.app);
-        EXPECT_EQ(placement != nullptr, c.said == nullptr);
+        EXPECT_EQ(placement != nullptr, c.made);
+        const QStringList said = log.matching(QStringLiteral("window_placement"));
+        EXPECT_EQ(said.size(), c.said ? 1 : 0) << said.join('\n').toStdString();
         if (c.said) {
-            EXPECT_EQ(log.matching(QStringLiteral("window_placement none")).size(), 1);
-            EXPECT_TRUE(log.contains(QString::fromUtf8(c.said))) << log.lines().join('\n').toStdString();
+            EXPECT_TRUE(said.value(0).contains(QString::fromUtf8(c.said))) << said.join('\n').toStdString();
         }
     }
 }

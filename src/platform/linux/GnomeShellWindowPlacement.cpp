@@ -37,9 +37,12 @@ GnomeShellWindowPlacement::make(const QDBusConnection& sessionBus) {
     else if (probe.type() == QDBusMessage::ReplyMessage)
         logWarning(QStringLiteral("window_placement none: the GNOME Shell extension's window list is "
                                   "unreadable"));
-    else
-        logWarning(QStringLiteral("window_placement none: the GNOME Shell extension did not answer: %1")
+    else {
+        // A Shell busy as the session starts answers later: its places are asked for again as needed.
+        logWarning(QStringLiteral("window_placement: the GNOME Shell extension did not answer yet: %1")
                        .arg(probe.errorMessage()));
+        return placement;
+    }
     return nullptr;
 }
 

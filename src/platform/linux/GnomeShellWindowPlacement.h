@@ -18,7 +18,7 @@ public:
     static constexpr const char* serviceName = "org.gnome.Shell";
 
     // Null, and the reason logged, where the extension is not enabled or is too old to tell window
-    // places.
+    // places; made where it is only slow to answer.
     static std::unique_ptr<GnomeShellWindowPlacement> make(const QDBusConnection& sessionBus);
     explicit GnomeShellWindowPlacement(QDBusConnection sessionBus);
 
