@@ -16,9 +16,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "E2eSupport.h"
-#include "support/X11DeviceProperties.h"
-#include <X11/extensions/XTest.h>
+#include "MappedMouseOnX11.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -87,23 +85,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(turn.ok()) << "cannot take turns on the busy processor: " << std::strerror(errno);
         ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
-        ASSERT_TRUE(program.ok());
-        client = std::make_unique<X11TestClient>();
-        ASSERT_TRUE(client->ok());
-        client->focus();
-        XTestFakeMotionEvent(client->display(), -1, 50, 50, CurrentTime);
-        XSync(client->display(), False);
-        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
-
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        for (const int button : {2, 3}) { // the middle button and X button 8 (back)
-            ActionMapping row = shortcutMapping("mouse", clickTrigger(button));
-            row.deviceID = QStringLiteral("4660:22136:");
-            persistence.viewContext().insert(row);
-        }
-        persistence.viewContext().save();
-        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
+        // the middle button and X button 8 (back)
+        storeMappingsForXTestMouse(program, client, {clickTrigger(2), clickTrigger(3)});
+        if (HasFatalFailure()) return;
         // Only the superuser's capability lets a program raise its priority: dropped here.
         if (withoutPriority() && ::geteuid() == 0)
             program.setLauncher({QStringLiteral("setpriv"), QStringLiteral("--bounding-set=-sys_nice"),

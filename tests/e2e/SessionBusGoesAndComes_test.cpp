@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "E2eSupport.h"
+#include "MappedMouseOnX11.h"
 #include "support/X11DeviceProperties.h"
 
 using namespace velmora;
@@ -82,19 +83,8 @@ protected:
         panel = std::make_unique<StatusNotifierHost>(bus.address());
         ASSERT_TRUE(panel->ok()) << panel->problem().toStdString();
 
-        client = std::make_unique<X11TestClient>();
-        ASSERT_TRUE(client->ok());
-        client->focus();
-        xdotool({"mousemove", "50", "50"});
-        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
-        ActionMapping row = shortcutMapping("mouse", clickTrigger(2));
-        row.deviceID = QStringLiteral("4660:22136:");
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        persistence.viewContext().insert(row);
-        persistence.viewContext().save();
-
-        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
+        storeMappingsForXTestMouse(program, client, {clickTrigger(2)});
+        if (HasFatalFailure()) return;
         program.setSessionBus(bus.address());
         program.setQtPlatform(QStringLiteral("xcb"));
         ASSERT_TRUE(program.start());
