@@ -257,27 +257,29 @@ protected:
         return frames && frames->size() == 1 ? std::optional(frames->front()) : std::nullopt;
     }
 
-    // Asks the panel's process; its answer line (the test framework's own lines passed over).
+    // Asks the panel's process; its answer line. Each question has its number, which its answer
+    // repeats: the test framework's own lines and an answer that came too late are passed over.
     QString askPanel(const QString& command) {
-        static const QStringList answers{"placed", "own", "over", "front"};
-        panel.write(command.toUtf8() + '\n');
+        const QString number = QString::number(++questions) + u' ';
+        panel.write((number + command).toUtf8() + '\n');
         QString line;
         [[maybe_unused]] const bool answered = QTest::qWaitFor(
             [&] {
                 if (!panel.canReadLine()) panel.waitForReadyRead(50);
                 while (panel.canReadLine() && line.isEmpty()) {
                     const QString read = QString::fromUtf8(panel.readLine().trimmed());
-                    if (answers.contains(read.section(u' ', 0, 0))) line = read;
+                    if (read.startsWith(number)) line = read.mid(number.size());
                 }
                 return !line.isEmpty() || panel.state() == QProcess::NotRunning;
             },
             10000);
+        last = line;
         return line;
     }
 
     // "quick brown" selected in the editor's text field through accessibility.
     void selectThroughAccessibility() {
-        atspi->setTimeout({}, 2.0f);
+        atspi->setTimeout({}, 5.0f);
         const AccessibilityElement app = atspi->applicationElement(qint32(editor.processId()));
         std::optional<AccessibilityElement> field;
         // Each question may take the editor seconds on a loaded machine.
@@ -289,8 +291,9 @@ protected:
                 if (element) field = *element;
                 return element != nullptr;
             },
-            30000))
-            << "the editor's text field never had the focus";
+            60000))
+            << "the editor's text field never had the focus; the Shell has "
+            << desktop.focusedAppId().toStdString() << " focused";
         QDBusMessage ask =
             QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
         const QString address = bus->call(ask, QDBus::Block, 5000).arguments().value(0).toString();
@@ -302,7 +305,7 @@ protected:
                 QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("AddSelection"));
             const int start = int(shellEditorText.indexOf(QLatin1String("quick brown")));
             select << start << start + 11;
-            const QDBusMessage selected = a11y.call(select, QDBus::Block, 5000);
+            const QDBusMessage selected = a11y.call(select, QDBus::Block, 30000);
             EXPECT_EQ(selected.type(), QDBusMessage::ReplyMessage) << selected.errorMessage().toStdString();
         }
         QDBusConnection::disconnectFromBus(QStringLiteral("gnome-placement-a11y"));
@@ -322,7 +325,7 @@ protected:
                 if (snapshot && snapshot->text == QLatin1String("quick brown")) found = *snapshot;
                 return found.has_value();
             },
-            20000);
+            60000);
         return found;
     }
 
@@ -332,6 +335,8 @@ protected:
     QProcess launcher;
     QProcess editor;
     QProcess panel;
+    int questions = 0;
+    QString last; // the panel's process's last answer
 };
 
 QRect frameInLine(const QString& line) {
@@ -408,7 +413,7 @@ TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMo
                             .arg(frame.y())
                             .arg(frame.width())
                             .arg(frame.height());
-    EVENTUALLY(askPanel(QStringLiteral("own")) == own);
+    EVENTUALLY(askPanel(QStringLiteral("own")) == own) << "it said " << last.toStdString();
     const auto over = [&](QPointF point) {
         return askPanel(QStringLiteral("over %1,%2").arg(point.x()).arg(point.y()));
     };
@@ -473,7 +478,9 @@ TEST(GnomeShellPlacementHelpers, DISABLED_Panel) {
         }
         pending.append(chunk, got);
         for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-            const QString line = QString::fromUtf8(pending.left(end));
+            const QString asked = QString::fromUtf8(pending.left(end));
+            const QString number = asked.section(u' ', 0, 0);
+            const QString line = asked.section(u' ', 1);
             pending.remove(0, end + 1);
             const QString command = line.section(u' ', 0, 0);
             const QStringList numbers = line.section(u' ', 1).split(u',');
@@ -500,7 +507,7 @@ TEST(GnomeShellPlacementHelpers, DISABLED_Panel) {
                 const auto front = placement.frontmostWindowFrame();
                 answer = front ? QStringLiteral("front ") + text(*front) : QStringLiteral("front none");
             }
-            std::cout << answer.toStdString() << std::endl;
+            std::cout << number.toStdString() << ' ' << answer.toStdString() << std::endl;
         }
     });
     QCoreApplication::exec();
