@@ -366,7 +366,9 @@ TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMo
     GnomeShellWindowPlacement stranger(*bus);
     // A busy Shell may answer a call too late: read again until it answers.
     std::optional<QRect> front;
-    EVENTUALLY((front = stranger.frontmostWindowFrame()) && front == shellFrame(editor.processId()));
+    EVENTUALLY((front = stranger.frontmostWindowFrame()) && front == shellFrame(editor.processId()))
+        << "the focused window is at " << (front ? front->x() : -1) << ',' << (front ? front->y() : -1)
+        << " and is " << desktop.focusedAppId().toStdString();
     const QRect editorFrame = *front;
     const QRectF box = *snapshot->boundsInWindow;
     EXPECT_TRUE(QRectF(QPointF(), editorFrame.size()).contains(box)) << "a box outside the window";

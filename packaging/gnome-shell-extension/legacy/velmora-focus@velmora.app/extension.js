@@ -160,8 +160,15 @@ function keepFocusOffAsShown(window, pid) {
     });
 }
 
-// Floats the window of process `pid` titled `title` over the others at `frame`; whether it is there.
-// `placed` keeps the windows placed before.
+// Whether the Shell shows the window: one it has not shown yet it places itself as it shows it, over
+// any earlier move.
+function isShown(window) {
+    const actor = window.get_compositor_private();
+    return actor !== null && actor.visible;
+}
+
+// Floats the window of process `pid` titled `title` over the others at `frame`; whether it is there,
+// shown. `placed` keeps the windows placed before.
 function placeOwnWindow(pid, title, frame, placed) {
     const window = ownWindows(pid).find((own) => own.get_title() === title);
     if (!window)
@@ -175,7 +182,7 @@ function placeOwnWindow(pid, title, frame, placed) {
         window.make_above();
     const rect = window.get_frame_rect();
     if (rect.x === x && rect.y === y && rect.width === width && rect.height === height)
-        return true;
+        return isShown(window);
     window.move_resize_frame(false, x, y, width, height);
     return false;
 }
