@@ -244,7 +244,8 @@ protected:
                QStringLiteral("--gtest_filter=GnomeShellPlacementHelpers.DISABLED_") + QLatin1String(name)});
     }
 
-    // The frames of a process's windows as the Shell itself has them (through the tests' extension).
+    // The frames of a process's shown windows as the Shell itself has them (through the tests'
+    // extension).
     std::optional<std::vector<QRect>> shellFrames(std::int64_t pid) {
         QDBusMessage ask = QDBusMessage::createMethodCall(
             QStringLiteral("org.gnome.Shell"), QStringLiteral("/app/velmora/TestFocus"),
@@ -277,36 +278,38 @@ protected:
         return line;
     }
 
-    // "quick brown" selected in the editor's text field through accessibility.
+    // "quick brown" selected in the editor's text field through accessibility. The field that has
+    // the focus is asked again where the editor made a new object of it meanwhile.
     void selectThroughAccessibility() {
         atspi->setTimeout({}, 5.0f);
         const AccessibilityElement app = atspi->applicationElement(qint32(editor.processId()));
-        std::optional<AccessibilityElement> field;
-        // Each question may take the editor seconds on a loaded machine.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const auto focused = atspi->attribute(app, QStringLiteral("AXFocusedUIElement"));
-                const auto* element =
-                    focused.value ? std::get_if<AccessibilityElement>(&*focused.value) : nullptr;
-                if (element) field = *element;
-                return element != nullptr;
-            },
-            60000))
-            << "the editor's text field never had the focus; the Shell has "
-            << desktop.focusedAppId().toStdString() << " focused";
         QDBusMessage ask =
             QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
         const QString address = bus->call(ask, QDBus::Block, 5000).arguments().value(0).toString();
+        QString said;
         {
             QDBusConnection a11y =
                 QDBusConnection::connectToBus(address, QStringLiteral("gnome-placement-a11y"));
-            QDBusMessage select = QDBusMessage::createMethodCall(
-                field->address.section(QLatin1Char('|'), 0, 0), field->address.section(QLatin1Char('|'), 1),
-                QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("AddSelection"));
-            const int start = int(shellEditorText.indexOf(QLatin1String("quick brown")));
-            select << start << start + 11;
-            const QDBusMessage selected = a11y.call(select, QDBus::Block, 30000);
-            EXPECT_EQ(selected.type(), QDBusMessage::ReplyMessage) << selected.errorMessage().toStdString();
+            // Each question may take the editor seconds on a loaded machine.
+            const bool selected = QTest::qWaitFor(
+                [&] {
+                    const auto focused = atspi->attribute(app, QStringLiteral("AXFocusedUIElement"));
+                    const auto* field =
+                        focused.value ? std::get_if<AccessibilityElement>(&*focused.value) : nullptr;
+                    if (!field) return false;
+                    QDBusMessage select = QDBusMessage::createMethodCall(
+                        field->address.section(QLatin1Char('|'), 0, 0),
+                        field->address.section(QLatin1Char('|'), 1), QStringLiteral("org.a11y.atspi.Text"),
+                        QStringLiteral("AddSelection"));
+                    const int start = int(shellEditorText.indexOf(QLatin1String("quick brown")));
+                    select << start << start + 11;
+                    const QDBusMessage reply = a11y.call(select, QDBus::Block, 30000);
+                    said = reply.errorMessage();
+                    return reply.type() == QDBusMessage::ReplyMessage;
+                },
+                60000);
+            EXPECT_TRUE(selected) << "nothing was selected: " << said.toStdString() << "; the Shell has "
+                                  << desktop.focusedAppId().toStdString() << " focused";
         }
         QDBusConnection::disconnectFromBus(QStringLiteral("gnome-placement-a11y"));
     }
@@ -351,10 +354,9 @@ TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMo
     // Another program's window with the panel's very title: no call of the panel's process moves it.
     const QString decoyAppId = QStringLiteral("app.velmora.Decoy");
     QProcess& decoy = desktop.startClient(decoyAppId, {QyroSelectionPanel::windowTitle()});
-    EVENTUALLY(shellFrame(editor.processId()));
-    // Once it had the focus it is shown: the Shell gives a window the focus as it shows it, which
-    // would take it from the editor later.
-    EVENTUALLY(desktop.focus(decoyAppId) && desktop.focusedAppId() == decoyAppId);
+    // Both shown: the Shell gives a window the focus as it shows it, which would take it from the
+    // editor later.
+    EVENTUALLY(shellFrame(editor.processId()) && shellFrame(decoy.processId()));
     EVENTUALLY(desktop.focus(editorAppId) && desktop.focusedAppId() == editorAppId);
     const QRect decoyFrame = *shellFrame(decoy.processId());
     selectThroughAccessibility();

@@ -1,7 +1,7 @@
 // Tests only: gives the window of an application id the focus when asked over the session bus, as a
 // user's click would (GNOME Shell does not give a new window the focus by itself), and says which
 // application's window has it; makes the startup id the dash hands a program it launches; and says
-// where a process's windows are, as the Shell itself has them.
+// where a process's shown windows are, as the Shell itself has them.
 'use strict';
 
 const {Gio} = imports.gi;
@@ -47,7 +47,9 @@ class TestFocusExtension {
                 return window !== null;
             },
             LastUserTime: () => global.display.get_last_user_time(),
-            Frames: pid => global.display.list_all_windows().filter(window => window.get_pid() === pid)
+            // Shown only: the Shell places a window, and may give it the focus, as it shows it.
+            Frames: pid => global.display.list_all_windows()
+                .filter(window => window.get_pid() === pid && window.get_compositor_private()?.visible)
                 .map(window => {
                     const rect = window.get_frame_rect();
                     return [rect.x, rect.y, rect.width, rect.height];
