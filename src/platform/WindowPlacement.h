@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
@@ -18,6 +19,12 @@ public:
     virtual QString name() const = 0;
     // The content area of the focused window; nothing where the desktop doesn't tell.
     virtual std::optional<QRect> frontmostWindowFrame() = 0;
+    // The part of the screen at `point` the desktop leaves to windows (less its own bars); nothing
+    // where the desktop doesn't tell.
+    virtual std::optional<QRect> workArea(QPointF point) {
+        static_cast<void>(point);
+        return std::nullopt;
+    }
     // The frames of this program's shown windows; nothing where the desktop doesn't tell.
     virtual std::optional<std::vector<QRect>> ownWindowFrames() = 0;
     // Floats this program's shown window titled `title` over the others at `frame`, without a border.

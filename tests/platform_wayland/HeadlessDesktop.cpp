@@ -293,13 +293,17 @@ bool HeadlessDesktop::compositorIsReady() {
     return true;
 }
 
-QProcess& HeadlessDesktop::startClient(const QString& appId, const QStringList& more) {
-    auto client = std::make_unique<QProcess>();
+QProcessEnvironment HeadlessDesktop::clientEnvironment() const {
     QProcessEnvironment env = sessionEnvironment();
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland_);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     env.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
-    client->setProcessEnvironment(env);
+    return env;
+}
+
+QProcess& HeadlessDesktop::startClient(const QString& appId, const QStringList& more) {
+    auto client = std::make_unique<QProcess>();
+    client->setProcessEnvironment(clientEnvironment());
     client->setProcessChannelMode(QProcess::ForwardedChannels);
     const QStringList command =
         asSessionUser() + QStringList{QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), appId} + more;

@@ -37,6 +37,8 @@ public:
     // Hands a folder and all it holds to the session's user; whether that worked.
     bool handOver(const QString& folder) const;
 
+    // What a native Wayland Qt client of the session is started with (to be run asSessionUser()).
+    QProcessEnvironment clientEnvironment() const;
     // A window of the test client with that application id (and the client's further arguments: a
     // title, "wait").
     QProcess& startClient(const QString& appId, const QStringList& more = {});

@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "platform/linux/DBusCall.h"
+#include "platform/linux/GnomeShellWindowPlacement.h"
 #include "platform/linux/KWinWindowPlacement.h"
 #include "platform/linux/SwayWindowPlacement.h"
 
@@ -21,6 +22,11 @@ std::unique_ptr<WindowPlacement> makeWaylandWindowPlacement(const QDBusConnectio
             logInfo(QStringLiteral("window_placement source=KWin script"));
             return kwin;
         }
+    }
+    if (hasOwner(sessionBus, QLatin1String(GnomeShellWindowPlacement::serviceName))) {
+        auto shell = GnomeShellWindowPlacement::make(sessionBus); // says why where it is null
+        if (shell) logInfo(QStringLiteral("window_placement source=GNOME Shell extension"));
+        return shell;
     }
     logInfo(QStringLiteral("window_placement none: the desktop places the program's windows itself"));
     return nullptr;

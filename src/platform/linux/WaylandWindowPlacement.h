@@ -9,7 +9,8 @@
 namespace velmora {
 
 // The means this Wayland desktop offers to place the program's windows: Sway's IPC where $SWAYSOCK
-// names it, else a KWin script where KWin runs the session; null elsewhere. Said once in the log.
+// names it, else a KWin script where KWin runs the session, else the program's GNOME Shell extension
+// where GNOME Shell runs it; null elsewhere. Said once in the log.
 std::unique_ptr<WindowPlacement> makeWaylandWindowPlacement(const QDBusConnection& sessionBus);
 
 } // namespace velmora

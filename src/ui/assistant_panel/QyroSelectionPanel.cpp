@@ -375,7 +375,8 @@ std::pair<QRect, QRect> QyroSelectionPanel::contentFrame(QSize size) {
         const QRect area = areaAt(QPointF());
         return {outOfTheWayFrame(size, area), area};
     }
-    const QRect area = areaAt(anchor->center());
+    // Qt's screens on Wayland know nothing of the desktop's bars, which would push the panel aside.
+    const QRect area = deps_.placement->workArea(anchor->center()).value_or(areaAt(anchor->center()));
     return {panelFrame(size, *anchor, area), area};
 }
 

@@ -463,11 +463,13 @@ TEST_F(PanelFixture, SelectionChangesAndTheContentRelease) {
 class ListingDesktop final : public WindowPlacement {
 public:
     std::optional<QRect> focusedWindow;
+    std::optional<QRect> area; // the desktop's work area, where it tells one
     int listedFromCall = 1;
     int calls = 0;
     std::vector<std::pair<QString, QRect>> placed;
     QString name() const override { return QStringLiteral("the test desktop"); }
     std::optional<QRect> frontmostWindowFrame() override { return focusedWindow; }
+    std::optional<QRect> workArea(QPointF) override { return area; }
     std::optional<std::vector<QRect>> ownWindowFrames() override { return std::nullopt; }
     bool placeOwnWindow(const QString& title, const QRect& frame) override {
         if (++calls < listedFromCall) return false;
@@ -522,6 +524,34 @@ TEST_F(PanelFixture, WhereTheDesktopPlacesThePanelItGoesBesideTheSelectionOnceIt
     placed.dismiss();
     releaseScheduler.advance(5);
     EXPECT_EQ(desktop.calls, 1) << "tried to place a dismissed panel";
+}
+
+// Qt's screens on Wayland know nothing of the desktop's own bars: the panel keeps to the work area
+// the desktop tells, below a selection where the bar takes the room above it.
+TEST_F(PanelFixture, ThePanelKeepsToTheWorkAreaTheDesktopTells) {
+    ListingDesktop desktop;
+    desktop.focusedWindow = QRect(0, 32, 600, 400);
+    QyroSelectionPanel placed{QyroSelectionPanel::Dependencies{
+        workspace, library, defaults, clipboard, releaseScheduler, [] { return std::optional<QString>(); },
+        &replacer, [](const QUrl&) {}, &memory, &desktop}};
+    QyroSelectionSnapshot boxed = snapshot;
+    boxed.boundsInWindow = QRectF(200, 40, 80, 18); // on screen: 200, 72 to 90
+    for (const bool bar : {false, true}) {
+        SCOPED_TRACE(bar ? "a bar of 32 at the top" : "no work area told");
+        desktop.area = bar ? std::optional(QRect(0, 32, 1280, 768)) : std::nullopt;
+        desktop.placed.clear();
+        placed.present(boxed, {0, 0});
+        releaseScheduler.advance(0.1);
+        ASSERT_EQ(desktop.placed.size(), 1u);
+        const QRect content =
+            desktop.placed[0].second.adjusted(QyroSelectionPanel::margin, QyroSelectionPanel::margin,
+                                              -QyroSelectionPanel::margin, -QyroSelectionPanel::margin);
+        if (bar)
+            EXPECT_EQ(content.top(), 90 + 12) << "not below the selection, clear of the bar";
+        else
+            EXPECT_EQ(content.bottom() + 1, 72 - 12) << "not above the selection";
+        placed.dismiss();
+    }
 }
 
 TEST(QyroSelectionPanelGeometry, PlacementBesideTheAnchor) {

@@ -1,6 +1,7 @@
 // Tests only: gives the window of an application id the focus when asked over the session bus, as a
 // user's click would (GNOME Shell does not give a new window the focus by itself), and says which
-// application's window has it; and makes the startup id the dash hands a program it launches.
+// application's window has it; makes the startup id the dash hands a program it launches; and says
+// where a process's shown windows are, as the Shell itself has them.
 'use strict';
 
 const {Gio} = imports.gi;
@@ -19,6 +20,10 @@ const INTERFACE_XML = `
     </method>
     <method name="LastUserTime">
       <arg name="time" type="u" direction="out"/>
+    </method>
+    <method name="Frames">
+      <arg name="pid" type="u" direction="in"/>
+      <arg name="frames" type="a(iiii)" direction="out"/>
     </method>
     <method name="StartupId">
       <arg name="appId" type="s" direction="in"/>
@@ -42,6 +47,13 @@ class TestFocusExtension {
                 return window !== null;
             },
             LastUserTime: () => global.display.get_last_user_time(),
+            // Shown only: the Shell places a window, and may give it the focus, as it shows it.
+            Frames: pid => global.display.list_all_windows()
+                .filter(window => window.get_pid() === pid && window.get_compositor_private()?.visible)
+                .map(window => {
+                    const rect = window.get_frame_rect();
+                    return [rect.x, rect.y, rect.width, rect.height];
+                }),
             // As the dash launches at a click: the Shell's launch context, timed by the user's input.
             StartupId: appId => {
                 const context = global.create_app_launch_context(global.display.get_last_user_time(), -1);
