@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -591,6 +592,37 @@ TEST_F(AssistantPanelRun, AWordPickedInXtermReachesTheEndpointThroughThePrimaryS
 
 // A plain launch opens the settings window; the editor started after it lies on top, and a selection
 // let go of with the pointer over the covered window still gets the bar.
+// A quit while the program reads the primary selection from an owner that does not answer (a browser
+// busy building its accessible tree): the read gives way, and the program ends at once.
+TEST_F(AssistantPanelRun, AQuitWhileTheSelectionsOwnerDoesNotAnswerEndsAtOnce) {
+    const Window editorWindow = startEditor();
+    ASSERT_NE(editorWindow, Window(0));
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    Display* owner = XOpenDisplay(nullptr);
+    ASSERT_TRUE(owner);
+    const Window held = XCreateSimpleWindow(owner, DefaultRootWindow(owner), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(owner, XA_PRIMARY, held, CurrentTime);
+    XSync(owner, False);
+    xdotool({"mousemove", "120", "60"});
+    xdotool({"key", "shift"});
+    const bool asked = waitUntil(
+        [&] {
+            while (XPending(owner)) {
+                XEvent event;
+                XNextEvent(owner, &event);
+                if (event.type == SelectionRequest) return true;
+            }
+            return false;
+        },
+        std::chrono::milliseconds(10'000));
+    EXPECT_TRUE(asked) << "the capture never asked for the primary selection";
+    QElapsedTimer quit;
+    quit.start();
+    program.stop(std::chrono::milliseconds(2500)); // fails when it overstays
+    std::cout << "ended " << quit.elapsed() << " ms after SIGTERM, the owner still silent" << std::endl;
+    XCloseDisplay(owner);
+}
+
 TEST_F(AssistantPanelRun, ASettingsWindowCoveredByTheEditorDoesNotBlockTheBar) {
     server.setResponse("/v1/chat/completions",
                        {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"world\"")});
