@@ -901,10 +901,9 @@ void AssistantPanelRun::pickTenWordsOnAPage(const QString& browserProgram, const
               << std::endl;
 }
 
-// Disabled: with a disk writing beside it on two processors, a fresh Firefox answers the first capture's
-// focus search later than even the patient last look allows (1 run in 10 here), so the first bar never
-// comes; to be made reliable before it runs again.
-TEST_F(AssistantPanelRun, DISABLED_AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
+// The first word is picked on a Firefox just started: on a busy machine it answers the first looks
+// late, while it builds its page's tree, and the bar still comes.
+TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
     QDir(home.path()).mkpath("firefox");
     pickTenWordsOnAPage(
         "firefox-esr",
@@ -939,8 +938,9 @@ QString requestedText(const QByteArray& body) {
 // puts the result in place of all three. The page shows its paragraphs in its title after each edit,
 // so what the browser holds is read back from it. One launch, ten tries, the page loaded afresh for each.
 //
-// Disabled for the same reason as the word picked on a Firefox page: under disk load on two processors the
-// first capture of a fresh Firefox ran out of time (1 run in 3 here); alone it held 10 of 10.
+// Disabled: the first selection in a Firefox just started now holds, but beside a build on its two
+// processors a selection made on the page loaded again is sometimes found unavailable (4 runs in 7
+// here), which is not explained yet.
 TEST_F(AssistantPanelRun, DISABLED_ASelectionOverThreeParagraphsOfAFirefoxPageIsSentAndReplacedWhole) {
     server.setResponse("/v1/chat/completions",
                        {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"polished\"")});
