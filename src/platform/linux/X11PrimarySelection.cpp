@@ -34,7 +34,12 @@ bool takeProperty(Display* display, Window window, Atom property, Atom& type, QB
             return false;
         }
         type = itemType;
-        const bool bytesOnly = format == 8 || itemType == None;
+        if (itemType == None) {
+            if (data) XFree(data);
+            // Gone already; deleting now could take a part the owner puts there meanwhile.
+            return true;
+        }
+        const bool bytesOnly = format == 8;
         if (bytesOnly && data) bytes.append(reinterpret_cast<const char*>(data), qsizetype(items));
         if (data) XFree(data);
         if (!bytesOnly) {
