@@ -237,13 +237,17 @@ QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication applic
                                                  QyroCancellation cancellation, Trigger trigger) {
     std::optional<QyroSelectionFailure> failure;
     const std::vector<std::uint64_t> delays = deps_.delays;
-    for (std::size_t attempt = 0; attempt <= delays.size(); ++attempt) {
+    const std::size_t looks = delays.size() + 1 + std::size_t(slowTreeLooks);
+    for (std::size_t attempt = 0; attempt < looks; ++attempt) {
         // An application that kept answering too late (a browser's tree on a busy machine) is asked
-        // once more, with the longer budget, before nothing is offered.
-        const bool patient = attempt == delays.size();
-        if (patient && failure != QyroSelectionFailure::timedOut) break;
+        // again with the longer budget, at once and then while its tree may still be being built (in
+        // part: what it holds so far may not reach the selection yet), before nothing is offered.
+        const bool patient = attempt >= delays.size();
+        if (attempt == delays.size() && failure != QyroSelectionFailure::timedOut) break;
         Scheduler& scheduler = deps_.scheduler;
-        const double seconds = patient ? 0.0 : double(delays[attempt]) / 1e9;
+        const double seconds = !patient                   ? double(delays[attempt]) / 1e9
+                               : attempt == delays.size() ? 0.0
+                                                          : slowTreePause;
         const bool slept = co_await QyroDelay::sleep(scheduler, seconds, cancellation);
         if (!slept || cancellation.isCancelled()) co_return;
         learnProcess(application);

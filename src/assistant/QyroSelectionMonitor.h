@@ -60,6 +60,11 @@ class QyroSelectionMonitor final : public QObject {
     Q_OBJECT
 public:
     static constexpr double panelInset = 6;
+    // An application whose tree answered too late even for the patient look (a browser just started,
+    // still building the tree of its page, on a busy machine) is looked at again, patiently, this many
+    // times, this long apart: the first looks set the building going and it is ready a moment later.
+    static constexpr int slowTreeLooks = 3;
+    static constexpr double slowTreePause = 0.5;
 
     struct Dependencies {
         QyroSelectionCapturing& selection;

@@ -11,5 +11,11 @@ void quitOnTerminationSignals(std::function<void()> quit = {});
 // one that comes while the program starts then quits it in order, once it can, instead of ending the
 // process on the spot.
 void holdTerminationSignals();
+// Whether SIGINT or SIGTERM came, handled yet or not: a wait on the main thread gives up on it, as the
+// quit cannot run before that wait returns.
+bool terminationSignalled();
+// Readable while a signal waits for the event loop (poll it, never read it); -1 before
+// quitOnTerminationSignals().
+int terminationSignalDescriptor();
 
 } // namespace velmora

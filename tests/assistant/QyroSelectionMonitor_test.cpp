@@ -439,9 +439,11 @@ TEST_F(MonitorFixture, EligibilityOfTheFrontmostApplication) {
     }
 }
 
-// An application that answered too late at every attempt (a browser on a busy machine) is asked once
-// more, with the longer budget, and what it finds then is offered; other failures are not asked again.
-TEST_F(MonitorFixture, AnApplicationTooSlowForEveryAttemptIsAskedOnceMorePatiently) {
+// An application that answered too late at every attempt (a browser on a busy machine) is asked again,
+// with the longer budget, at once and then half a second apart while its tree may still be being built
+// (a browser just started; a tree built in part finds nothing yet), and what it finds then is offered;
+// other failures before the patient look are not asked again.
+TEST_F(MonitorFixture, AnApplicationTooSlowForEveryAttemptIsAskedAgainPatiently) {
     startWatching();
     struct Case {
         const char* name;
@@ -455,7 +457,14 @@ TEST_F(MonitorFixture, AnApplicationTooSlowForEveryAttemptIsAskedOnceMorePatient
               {late, late, late, monitorSnapshot(editor.processID)},
               {false, false, false, true},
               true},
-             {"too late even then", {late, late, late, late}, {false, false, false, true}, false},
+             {"found once its tree is built",
+              {late, late, late, late, QyroSelectionFailure::unavailable, monitorSnapshot(editor.processID)},
+              {false, false, false, true, true, true},
+              true},
+             {"too late every time",
+              {late, late, late, late, late, late, late},
+              {false, false, false, true, true, true, true},
+              false},
              {"nothing selected at the end",
               {late, late, QyroSelectionFailure::noSelection},
               {false, false, false},
@@ -465,11 +474,14 @@ TEST_F(MonitorFixture, AnApplicationTooSlowForEveryAttemptIsAskedOnceMorePatient
         SCOPED_TRACE(c.name);
         selection.results = c.script;
         selection.patient.clear();
+        selection.times.clear();
         panel.presented.clear();
         click();
-        runFor(1.0);
+        runFor(3.0);
         EXPECT_EQ(selection.patient, c.patient);
         EXPECT_EQ(panel.presented.size(), c.presented ? 1u : 0u);
+        for (std::size_t look = 4; look < selection.times.size(); ++look)
+            EXPECT_NEAR(selection.times[look] - selection.times[look - 1], 0.5, 0.0015) << look;
         panel.dismiss();
     }
 }

@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -591,6 +592,37 @@ TEST_F(AssistantPanelRun, AWordPickedInXtermReachesTheEndpointThroughThePrimaryS
 
 // A plain launch opens the settings window; the editor started after it lies on top, and a selection
 // let go of with the pointer over the covered window still gets the bar.
+// A quit while the program reads the primary selection from an owner that does not answer (a browser
+// busy building its accessible tree): the read gives way, and the program ends at once.
+TEST_F(AssistantPanelRun, AQuitWhileTheSelectionsOwnerDoesNotAnswerEndsAtOnce) {
+    const Window editorWindow = startEditor();
+    ASSERT_NE(editorWindow, Window(0));
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+    Display* owner = XOpenDisplay(nullptr);
+    ASSERT_TRUE(owner);
+    const Window held = XCreateSimpleWindow(owner, DefaultRootWindow(owner), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(owner, XA_PRIMARY, held, CurrentTime);
+    XSync(owner, False);
+    xdotool({"mousemove", "120", "60"});
+    xdotool({"key", "shift"});
+    const bool asked = waitUntil(
+        [&] {
+            while (XPending(owner)) {
+                XEvent event;
+                XNextEvent(owner, &event);
+                if (event.type == SelectionRequest) return true;
+            }
+            return false;
+        },
+        std::chrono::milliseconds(10'000));
+    EXPECT_TRUE(asked) << "the capture never asked for the primary selection";
+    QElapsedTimer quit;
+    quit.start();
+    program.stop(std::chrono::milliseconds(2500)); // fails when it overstays
+    std::cout << "ended " << quit.elapsed() << " ms after SIGTERM, the owner still silent" << std::endl;
+    XCloseDisplay(owner);
+}
+
 TEST_F(AssistantPanelRun, ASettingsWindowCoveredByTheEditorDoesNotBlockTheBar) {
     server.setResponse("/v1/chat/completions",
                        {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"world\"")});
@@ -869,10 +901,9 @@ void AssistantPanelRun::pickTenWordsOnAPage(const QString& browserProgram, const
               << std::endl;
 }
 
-// Disabled: with a disk writing beside it on two processors, a fresh Firefox answers the first capture's
-// focus search later than even the patient last look allows (1 run in 10 here), so the first bar never
-// comes; to be made reliable before it runs again.
-TEST_F(AssistantPanelRun, DISABLED_AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
+// The first word is picked on a Firefox just started: on a busy machine it answers the first looks
+// late, while it builds its page's tree, and the bar still comes.
+TEST_F(AssistantPanelRun, AWordPickedOnAFirefoxPageReachesTheEndpointExactly) {
     QDir(home.path()).mkpath("firefox");
     pickTenWordsOnAPage(
         "firefox-esr",
@@ -907,8 +938,9 @@ QString requestedText(const QByteArray& body) {
 // puts the result in place of all three. The page shows its paragraphs in its title after each edit,
 // so what the browser holds is read back from it. One launch, ten tries, the page loaded afresh for each.
 //
-// Disabled for the same reason as the word picked on a Firefox page: under disk load on two processors the
-// first capture of a fresh Firefox ran out of time (1 run in 3 here); alone it held 10 of 10.
+// Disabled: the first selection in a Firefox just started now holds, but beside a build on its two
+// processors a selection made on the page loaded again is sometimes found unavailable (4 runs in 7
+// here), which is not explained yet.
 TEST_F(AssistantPanelRun, DISABLED_ASelectionOverThreeParagraphsOfAFirefoxPageIsSentAndReplacedWhole) {
     server.setResponse("/v1/chat/completions",
                        {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"polished\"")});

@@ -7,6 +7,7 @@ set_tests_properties(
   "AssistantPanelRun.AWordAfterAnEmojiInAChromiumTextareaReachesTheEndpointExactly"
   "AssistantPanelRun.AWordAfterAnEmojiInAFirefoxTextareaReachesTheEndpointExactly"
   "AssistantPanelRun.APasswordSelectedInChromiumIsNeverOfferedAfterAPlainClick"
+  "AssistantPanelRun.AWordPickedOnAFirefoxPageReachesTheEndpointExactly"
   PROPERTIES RUN_SERIAL TRUE)
 
 # The program asks an input-method daemon with a bound of 500 ms per call, on the main thread at each

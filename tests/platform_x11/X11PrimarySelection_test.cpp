@@ -1,5 +1,6 @@
 #include "platform/linux/QtPrimarySelection.h"
 #include "platform/linux/X11GlobalInputMonitor.h"
+#include "platform/linux/X11PrimarySelection.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -7,9 +8,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <poll.h>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +155,173 @@ TEST(X11PrimarySelectionChild, ReadsThroughQt) {
     QFile file(output);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(selection.text().value_or(QStringLiteral("<none>")).toUtf8());
+}
+
+// An X client of the test's own holding PRIMARY, answering each request for it as told, on a thread of
+// its own (the reader under test waits on the test's thread).
+class PrimaryOwner {
+public:
+    enum class Way {
+        utf8,       // answers UTF8_STRING at once
+        latin1Only, // refuses UTF8_STRING, answers STRING
+        inParts,    // answers UTF8_STRING incrementally, in parts of 4000 bytes
+        never,      // never answers
+        lateOnce,   // answers the first request 700 ms late with `late`, the others at once
+    };
+    PrimaryOwner(const QByteArray& display, QByteArray text, Way way, QByteArray late = {})
+        : text_(std::move(text)), late_(std::move(late)), way_(way) {
+        display_ = XOpenDisplay(display.constData());
+        if (!display_) return;
+        window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(display_, XA_PRIMARY, window_, CurrentTime);
+        XSync(display_, False);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~PrimaryOwner() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (display_) XCloseDisplay(display_);
+    }
+    bool ok() const { return display_ && thread_.joinable(); }
+    int requests() const { return requests_; }
+    int answered() const { return answered_; }
+
+private:
+    void serve() {
+        while (!stop_) {
+            while (XPending(display_)) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == SelectionRequest) answer(event.xselectionrequest);
+            }
+            pollfd ready{ConnectionNumber(display_), POLLIN, 0};
+            poll(&ready, 1, 10);
+        }
+    }
+    void notify(const XSelectionRequestEvent& request, Atom property) {
+        XEvent reply{};
+        reply.xselection.type = SelectionNotify;
+        reply.xselection.requestor = request.requestor;
+        reply.xselection.selection = request.selection;
+        reply.xselection.target = request.target;
+        reply.xselection.property = property;
+        reply.xselection.time = request.time;
+        XSendEvent(display_, request.requestor, False, 0, &reply);
+        XFlush(display_);
+        ++answered_;
+    }
+    void put(const XSelectionRequestEvent& request, const QByteArray& bytes, Atom type) {
+        XChangeProperty(display_, request.requestor, request.property, type, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()));
+    }
+    // Waits until the requestor deleted the property, as it does for each part it took.
+    bool deleted(const XSelectionRequestEvent& request) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            XEvent event;
+            while (XCheckTypedWindowEvent(display_, request.requestor, PropertyNotify, &event))
+                if (event.xproperty.atom == request.property && event.xproperty.state == PropertyDelete)
+                    return true;
+            pollfd ready{ConnectionNumber(display_), POLLIN, 0};
+            poll(&ready, 1, 10);
+            XPending(display_);
+        }
+        return false;
+    }
+    void answer(const XSelectionRequestEvent& request) {
+        const int number = ++requests_;
+        const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+        if (way_ == Way::never) return;
+        if (way_ == Way::lateOnce && number == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the owner is busy
+            put(request, late_, utf8);
+            notify(request, request.property);
+            return;
+        }
+        if (request.target == XA_STRING) {
+            put(request, QString::fromUtf8(text_).toLatin1(), XA_STRING);
+            notify(request, request.property);
+            return;
+        }
+        if (request.target != utf8 || way_ == Way::latin1Only) {
+            notify(request, None);
+            return;
+        }
+        if (way_ != Way::inParts) {
+            put(request, text_, utf8);
+            notify(request, request.property);
+            return;
+        }
+        XSelectInput(display_, request.requestor, PropertyChangeMask);
+        const long size = long(text_.size());
+        XChangeProperty(display_, request.requestor, request.property, XInternAtom(display_, "INCR", False),
+                        32, PropModeReplace, reinterpret_cast<const unsigned char*>(&size), 1);
+        notify(request, request.property);
+        for (qsizetype at = 0;; at += 4000) {
+            if (!deleted(request)) return;
+            const QByteArray part = text_.mid(at, 4000);
+            put(request, part, utf8);
+            XFlush(display_);
+            if (part.isEmpty()) return; // the end
+        }
+    }
+
+    Display* display_ = nullptr;
+    Window window_ = 0;
+    QByteArray text_;
+    QByteArray late_;
+    Way way_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> requests_{0};
+    std::atomic<int> answered_{0};
+    std::thread thread_;
+};
+
+// Read on a connection of its own: the text, whichever way the owner hands it over.
+TEST_F(X11PrimarySelectionFixture, TheOwnersTextIsReadExactlyWhicheverWayItComes) {
+    QByteArray large;
+    for (int i = 0; i < 20000; ++i)
+        large += "caf\xC3\xA9 \xE4\xB8\x96\xE7\x95\x8C " + QByteArray::number(i) + '\n';
+    const struct {
+        const char* name;
+        PrimaryOwner::Way way;
+        QByteArray text;
+    } cases[] = {
+        {"UTF-8", PrimaryOwner::Way::utf8,
+         "Selected \xE2\x80\x94 caf\xC3\xA9 \xE4\xB8\x96\xE7\x95\x8C \xF0\x9F\x98\x80"},
+        {"Latin-1 only", PrimaryOwner::Way::latin1Only, "caf\xC3\xA9 au lait"},
+        {"in parts", PrimaryOwner::Way::inParts, large},
+    };
+    X11PrimarySelection selection(server.name());
+    ASSERT_TRUE(selection.isSupported());
+    EXPECT_EQ(selection.text(), std::nullopt) << "nothing is selected yet";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrimaryOwner owner(server.name(), c.text, c.way);
+        ASSERT_TRUE(owner.ok());
+        EXPECT_EQ(selection.text(), QString::fromUtf8(c.text));
+    }
+}
+
+// An owner that does not answer holds the read up to its bound only; its late answer is never taken
+// for the next read's.
+TEST_F(X11PrimarySelectionFixture, AnOwnerThatAnswersLateIsGivenUpAtTheBoundAndItsAnswerNeverTaken) {
+    X11PrimarySelection selection(server.name(), std::chrono::milliseconds(300));
+    {
+        PrimaryOwner silent(server.name(), "never sent", PrimaryOwner::Way::never);
+        ASSERT_TRUE(silent.ok());
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(selection.text(), std::nullopt);
+        const auto took = std::chrono::steady_clock::now() - started;
+        EXPECT_GE(took, std::chrono::milliseconds(300));
+        EXPECT_LT(took, std::chrono::milliseconds(2000));
+        EXPECT_EQ(silent.requests(), 1);
+    }
+    PrimaryOwner late(server.name(), "the new text", PrimaryOwner::Way::lateOnce, "the old text");
+    ASSERT_TRUE(late.ok());
+    EXPECT_EQ(selection.text(), std::nullopt);
+    ASSERT_TRUE(selectionWaitUntil([&] { return late.answered() == 1; }));
+    EXPECT_EQ(selection.text(), QStringLiteral("the new text"));
 }
 
 struct X11GlobalInputFixture : X11PrimarySelectionFixture {

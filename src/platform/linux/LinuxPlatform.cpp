@@ -43,6 +43,7 @@
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11GlobalInputMonitor.h"
 #include "platform/linux/X11InputServices.h"
+#include "platform/linux/X11PrimarySelection.h"
 #include "platform/linux/X11SharedDisplay.h"
 #include "platform/linux/X11TrayWatch.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
@@ -129,7 +130,10 @@ void completeLinuxPlatform(Platform& platform) {
                      });
     platform.browserAccessibility = std::move(browserAccessibility);
     platform.accessibility = std::move(accessibility);
-    platform.primarySelection = std::make_unique<QtPrimarySelection>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        platform.primarySelection = std::make_unique<X11PrimarySelection>();
+    else
+        platform.primarySelection = std::make_unique<QtPrimarySelection>();
     // A Wayland session shows no client other applications' input; the evdev road reads the mice itself.
     if (chosenInputRoad == InputBackendKind::evdev && X11GlobalInputMonitor::isWaylandSession())
         platform.globalInputMonitor = std::make_unique<EvdevGlobalInputMonitor>();

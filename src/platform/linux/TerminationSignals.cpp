@@ -12,12 +12,15 @@ namespace velmora {
 namespace {
 int signalPipe[2] = {-1, -1};
 volatile std::sig_atomic_t heldSignal = 0;
+volatile std::sig_atomic_t signalled = 0;
 
 void onEarlySignal(int) {
     heldSignal = 1;
+    signalled = 1;
 }
 
 void onSignal(int) {
+    signalled = 1;
     const char byte = 1;
     // Only async-signal-safe work here; the event loop does the rest.
     [[maybe_unused]] auto written = ::write(signalPipe[0], &byte, 1);
@@ -53,6 +56,14 @@ void quitOnTerminationSignals(std::function<void()> quit) {
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+bool terminationSignalled() {
+    return signalled != 0;
+}
+
+int terminationSignalDescriptor() {
+    return signalPipe[1];
 }
 
 void holdTerminationSignals() {
