@@ -15,6 +15,9 @@
 
 #include <cmath>
 
+#include <utility>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -22,17 +25,33 @@ namespace {
 constexpr std::uint16_t vKeyCode = 9;
 constexpr std::uint64_t controlMask = 0x40000; // Linux applications paste on Control-V
 
-// Puts the user's clipboard back when the paste ends, however it ends.
+// Puts the user's clipboard back when the paste ends, however it ends, or at the program's quit while the
+// paste still waits: a paste the quit leaves suspended would leave the pasted text in the clipboard.
 class ClipboardRestorer {
 public:
-    explicit ClipboardRestorer(Clipboard& clipboard) : clipboard_(clipboard), saved_(clipboard.snapshot()) {}
-    ~ClipboardRestorer() { clipboard_.restore(saved_); }
+    explicit ClipboardRestorer(Clipboard& clipboard) : clipboard_(clipboard), saved_(clipboard.snapshot()) {
+        inFlight().push_back(this);
+    }
+    ~ClipboardRestorer() {
+        std::erase(inFlight(), this);
+        restore();
+    }
     ClipboardRestorer(const ClipboardRestorer&) = delete;
     ClipboardRestorer& operator=(const ClipboardRestorer&) = delete;
+
+    void restore() {
+        if (!std::exchange(restored_, true)) clipboard_.restore(saved_);
+    }
+    // Pastes run on the main thread only.
+    static std::vector<ClipboardRestorer*>& inFlight() {
+        static std::vector<ClipboardRestorer*> restorers;
+        return restorers;
+    }
 
 private:
     Clipboard& clipboard_;
     ClipboardSnapshot saved_;
+    bool restored_ = false;
 };
 
 void throwIfCancelled(const CancellationToken& token) {
@@ -60,6 +79,13 @@ QString PastePresetTextAction::displayName() const {
 PastePresetTextAction::Services PastePresetTextAction::platformServices() {
     Platform& platform = Platform::current();
     return {*platform.clipboard, *platform.keyEventPoster, Scheduler::main(), AccessibilityGate::shared()};
+}
+
+void PastePresetTextAction::giveClipboardsBackForQuit() {
+    // The newest first: pastes that overlap saved each other's text, the oldest the user's own.
+    const std::vector<ClipboardRestorer*> restorers = ClipboardRestorer::inFlight();
+    for (auto it = restorers.rbegin(); it != restorers.rend(); ++it)
+        (*it)->restore();
 }
 
 QCoro::Task<void> PastePresetTextAction::paste(QString text, Services services, CancellationToken token) {

@@ -51,6 +51,8 @@ public:
     // The clipboard is restored on every way out: success, ActionError::invalidAction (no Accessibility
     // trust, keystroke not posted) and TaskCancelledError (token cancelled during a pause).
     static QCoro::Task<void> paste(QString text, Services services, CancellationToken token = {});
+    // At quit: the clipboard of every paste still waiting is the user's again.
+    static void giveClipboardsBackForQuit();
     // The same with every format of `content` on the clipboard (plain text and HTML, say), so that
     // each application takes the one it reads.
     static QCoro::Task<void> paste(ClipboardSnapshot content, Services services,

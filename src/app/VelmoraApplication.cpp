@@ -5,6 +5,7 @@
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/ControlWheelZoomTransport.h"
 #include "actions/InputSourceCatalog.h"
+#include "actions/PastePresetTextAction.h"
 #include "actions/SystemSettingPerformer.h"
 #include "actions/WheelModeSwitch.h"
 #include "app/AppBootstrapper.h"
@@ -592,6 +593,7 @@ void VelmoraApplication::assemble() {
     connect(&app_, &QCoreApplication::aboutToQuit, this, [this] {
         if (endingForLostDisplay_) return; // stopped already
         if (assistant_) assistant_->stop();
+        PastePresetTextAction::giveClipboardsBackForQuit();
         delegate_->applicationWillTerminate();
     });
     quitOnTerminationSignals([this] { delegate_->quitApplication(); });

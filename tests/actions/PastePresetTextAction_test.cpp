@@ -84,6 +84,25 @@ TEST_F(PasteFixture, CancellationInAnyPauseRestoresTheClipboard) {
     }
 }
 
+// A quit while pastes still wait leaves their coroutines suspended for good: the user's contents come back
+// at the quit, past pastes that overlapped, and the pastes' own ends later change nothing.
+TEST_F(PasteFixture, AQuitDuringPastesGivesTheUsersContentsBack) {
+    start("xyz");
+    scheduler.advance(0.050);
+    TaskOutcome secondOutcome;
+    auto second = observe(PastePresetTextAction::paste("second", {clipboard, poster, scheduler, gate}, token),
+                          secondOutcome);
+    ASSERT_EQ(clipboard.plainText(), "second");
+    PastePresetTextAction::giveClipboardsBackForQuit();
+    EXPECT_EQ(clipboard.contents, userContents);
+    clipboard.contents = {{{"text/plain", "copied after the quit began"}}};
+    scheduler.advance(3.0);
+    ASSERT_TRUE(outcome.finished && secondOutcome.finished);
+    EXPECT_EQ(clipboard.plainText(), "copied after the quit began");
+    PastePresetTextAction::giveClipboardsBackForQuit(); // nothing left in flight
+    EXPECT_EQ(clipboard.plainText(), "copied after the quit began");
+}
+
 // An application busy when the keystroke comes reads the clipboard late: restored before, it would paste
 // the user's contents. They come back once it has read, and at the latest two seconds after the keystroke.
 TEST_F(PasteFixture, TheUsersContentsComeBackOnceAnApplicationReadThePastedOnes) {
