@@ -2,7 +2,9 @@
 
 #include "app/AppDelegate.h"
 #include "assistant/QyroProviderSettings.h"
+#include "assistant/QyroSelectionService.h"
 #include "assistant_module/SecretServiceKeychain.h"
+#include "platform/linux/AtspiAccessibility.h"
 #include "platform/linux/SwayWindowPlacement.h"
 #include "platform_wayland/HeadlessSway.h"
 #include "support/LoopbackHttpServer.h"
@@ -14,6 +16,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -69,6 +72,7 @@ protected:
         mouse = std::make_unique<UinputMouse>(kMouseName, 0x1234, 0x567a);
         ASSERT_TRUE(mouse->ok()) << mouse->problem().toStdString();
         ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(waitForTheEditorsAccessibleText());
     }
     void TearDown() override {
         program.stop(kGuestStopBound);
@@ -84,6 +88,7 @@ protected:
             process->terminate();
             EXPECT_TRUE(process->waitForFinished(10000)) << "a helper did not end on SIGTERM";
         }
+        atspi.reset();
         bus.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("assistant-bar-session"));
     }
@@ -180,6 +185,31 @@ protected:
         placement = std::make_unique<SwayWindowPlacement>(sway.ipcSocket(), program.processId());
     }
 
+    // Qt builds an application's accessible tree as it is first asked, which under emulation takes
+    // longer than a look may: the editor is looked at as the program looks until a look ends within
+    // its time and finds the editor's text without a selection.
+    void waitForTheEditorsAccessibleText() {
+        atspi = std::make_unique<AtspiAccessibility>(*bus);
+        QElapsedTimer uptime;
+        uptime.start();
+        QyroSelectionService service(
+            *atspi, [&uptime] { return double(uptime.nsecsElapsed()) / 1e9; },
+            static_cast<qint32>(QCoreApplication::applicationPid()));
+        QyroSelectionCaptureResult result = QyroSelectionFailure::unavailable;
+        const bool read = pollUntil(
+            [&] {
+                result = QCoro::waitFor(
+                    service.capture({static_cast<qint32>(editor.processId()), std::nullopt, std::nullopt},
+                                    QPointF(), QyroCancellation()));
+                const auto* failure = std::get_if<QyroSelectionFailure>(&result);
+                return failure && *failure == QyroSelectionFailure::noSelection;
+            },
+            60000ms);
+        const auto* failure = std::get_if<QyroSelectionFailure>(&result);
+        ASSERT_TRUE(read) << "the editor's text was never read through accessibility in time (last: "
+                          << (failure ? toString(*failure).toStdString() : "a selection") << ")";
+    }
+
     // Whether Sway lists a pointer of that name among its inputs.
     bool swayReads(const QString& name) {
         QProcess process;
@@ -205,6 +235,8 @@ protected:
                 text = line.mid(5);
             else if (line.startsWith(QLatin1String("clipboard ")))
                 clipboard = line.mid(10);
+            else if (line.startsWith(QLatin1String("selection ")))
+                selected = line.mid(10);
         }
     }
     std::optional<SwayWindow> editorWindow() {
@@ -238,6 +270,27 @@ protected:
         ASSERT_NO_FATAL_FAILURE(pointAt(point));
         heldClick(*mouse);
     }
+    // A click into the editor away from the words, which ends the selection; the program's look after
+    // it ends (it finds nothing and says so) before the next selection begins, or it would read that
+    // selection half made.
+    void clickAway(QPoint away) {
+        const int looksBefore = program.logCount(QStringLiteral("qyro-selection: bundle="));
+        ASSERT_NO_FATAL_FAILURE(clickAt(away));
+        EXPECT_TRUE(pollUntil(
+            [&] { return program.logCount(QStringLiteral("qyro-selection: bundle=")) > looksBefore; },
+            20000ms))
+            << "the program's look after the click away never ended";
+    }
+    // Whether the editor says the word is selected; a hand lets go once it sees the selection, and the
+    // emulated editor may draw it well after the mouse moved.
+    bool editorSelected(const QString& word) {
+        return pollUntil(
+            [&] {
+                readEditor();
+                return selected == word;
+            },
+            10000ms);
+    }
     // A double click on the word, or a drag across it from its first character to its last.
     void select(const QString& word, bool drag) {
         const QRect box = wordOnScreen(word);
@@ -246,7 +299,10 @@ protected:
             ASSERT_NO_FATAL_FAILURE(pointAt(box.center()));
             heldClick(*mouse);
             std::this_thread::sleep_for(80ms);
-            heldClick(*mouse);
+            mouse->button(BTN_LEFT, true);
+            EXPECT_TRUE(editorSelected(word))
+                << "the double click selected \"" << selected.toStdString() << "\"";
+            mouse->button(BTN_LEFT, false);
             return;
         }
         ASSERT_NO_FATAL_FAILURE(pointAt(QPoint(box.left() + 1, box.center().y())));
@@ -255,7 +311,7 @@ protected:
             mouse->move(std::min(4, box.right() - 1 - x), 0);
             std::this_thread::sleep_for(10ms);
         }
-        std::this_thread::sleep_for(30ms);
+        EXPECT_TRUE(editorSelected(word)) << "the drag selected \"" << selected.toStdString() << "\"";
         mouse->button(BTN_LEFT, false);
     }
 
@@ -291,8 +347,7 @@ protected:
             for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
                 if (attempt > 0) {
                     ++retried;
-                    ASSERT_NO_FATAL_FAILURE(clickAt(away));
-                    pollUntil([&] { return false; }, 1000ms);
+                    ASSERT_NO_FATAL_FAILURE(clickAway(away));
                 }
                 const int timedOutBefore = program.logCount(QStringLiteral("result=timedOut"));
                 ASSERT_NO_FATAL_FAILURE(select(word, drag));
@@ -347,6 +402,14 @@ protected:
                     // The answer streams in before Copy is offered; Copy then holds it.
                     pollUntil([&] { return false; }, 500ms);
                     ASSERT_NO_FATAL_FAILURE(clickAt(card->bottomLeft() + QPoint(6 + 6 + 10, -6 - 13)));
+                    // A result stays until it is closed (the button at its header's end).
+                    ASSERT_NO_FATAL_FAILURE(clickAt(card->topRight() + QPoint(-6 - 6 - 9, 6 + 13)));
+                }
+                EXPECT_TRUE(pollUntil([&] { return !panel(); }, 20000ms)) << label << ": the card stayed";
+                ASSERT_NO_FATAL_FAILURE(clickAway(away));
+                // A Wayland client is told of the clipboard while it has the keyboard: the editor
+                // hears of the copy once the closed card gives the focus back.
+                if (opened) {
                     const bool got = pollUntil(
                         [&] {
                             readEditor();
@@ -356,14 +419,10 @@ protected:
                     EXPECT_TRUE(got) << label << ": the clipboard holds \"" << clipboard.toStdString()
                                      << "\"";
                     copied += got ? 1 : 0;
-                    // A result stays until it is closed (the button at its header's end).
-                    ASSERT_NO_FATAL_FAILURE(clickAt(card->topRight() + QPoint(-6 - 6 - 9, 6 + 13)));
                 }
-                EXPECT_TRUE(pollUntil([&] { return !panel(); }, 20000ms)) << label << ": the card stayed";
-                ASSERT_NO_FATAL_FAILURE(clickAt(away));
             } else {
                 // A click into the editor away from the words ends the selection, and the bar goes.
-                ASSERT_NO_FATAL_FAILURE(clickAt(away));
+                ASSERT_NO_FATAL_FAILURE(clickAway(away));
                 EXPECT_TRUE(pollUntil([&] { return !panel(); }, 20000ms)) << label << ": the bar stayed";
             }
         }
@@ -415,11 +474,13 @@ protected:
     QProcess launcher;
     QProcess keyring;
     std::unique_ptr<QDBusConnection> bus;
+    std::unique_ptr<AtspiAccessibility> atspi;
     QProcess editor;
     QString editorOutput;
     std::map<QString, QRect> words; // in the editor's window
     QString text;
     QString clipboard;
+    QString selected;
     test::LoopbackHttpServer server;
     VelmoraProcess program;
     std::unique_ptr<UinputMouse> mouse;
@@ -427,14 +488,16 @@ protected:
 };
 
 // In Sway, with a real mouse on the guest's kernel, a selection brings the bar beside it, ten times of
-// ten. Off in the whole run: alone it passes, but after the other tests the program's first captures of
-// the editor time out or find no accessible application three times running (vm_disabled=1 runs it).
-TEST_F(AssistantBarInSway, DISABLED_AMouseSelectionBringsTheBarBesideIt) {
+// ten.
+TEST_F(AssistantBarInSway, AMouseSelectionBringsTheBarBesideIt) {
     selectTenTimes(false);
 }
 
-// Off: in Sway the first click on the bar makes it go away before its action runs (Sway focuses the
-// panel it was clicked on; no request reaches the endpoint), so nothing can be copied or replaced yet.
+// The bar's action sends the selection, Copy puts the answer on the clipboard ten times of ten, and
+// Replace changes exactly the selected word in the editor's document. Off in the whole run: it passed
+// alone and in one whole run of two, but in the other, after five rounds of bar, action, copy and
+// close, every look at the editor for the sixth selection answered "unavailable", three tries running
+// (vm_disabled=1 runs it).
 TEST_F(AssistantBarInSway, DISABLED_TheBarsActionIsCopiedAndReplaceEditsTheText) {
     selectTenTimes(true);
 }
@@ -444,8 +507,8 @@ TEST(AssistantBarHelpers, DISABLED_StoreKey) {
     ASSERT_TRUE(QCoro::waitFor(QyroKeychain::standard().saveKey(keychain, "sk-vm")));
 }
 
-// A Qt editor with the test's sentence; it prints each word's box in its window, its text when that
-// changes, and what the clipboard holds when that changes.
+// A Qt editor with the test's sentence; it prints each word's box in its window, its text and its
+// selection when they change, and what the clipboard holds when that changes.
 TEST(AssistantBarHelpers, DISABLED_Editor) {
     // A name of its own, as an application has: the test binary is on the accessibility bus under its
     // own name too, and of two applications of one name that were never seen active none is taken.
@@ -457,6 +520,9 @@ TEST(AssistantBarHelpers, DISABLED_Editor) {
     edit.resize(600, 400);
     QObject::connect(&edit, &QTextEdit::textChanged,
                      [&] { std::cout << "text " << edit.toPlainText().toStdString() << std::endl; });
+    QObject::connect(&edit, &QTextEdit::selectionChanged, [&] {
+        std::cout << "selection " << edit.textCursor().selectedText().toStdString() << std::endl;
+    });
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [] {
         std::cout << "clipboard " << QGuiApplication::clipboard()->text().toStdString() << std::endl;
     });
