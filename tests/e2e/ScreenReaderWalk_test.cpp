@@ -1,3 +1,4 @@
+#include "support/AccessibilityStatus.h"
 #include "support/PrivateSessionBus.h"
 #include "support/VelmoraProcess.h"
 
@@ -58,12 +59,7 @@ TEST(ScreenReaderWalk, EveryPageTwentyRoundsLeavesTheProgramRunning) {
         ASSERT_TRUE(
             waitUntil([&] { return session.interface()->isServiceRegistered("org.a11y.Bus").value(); }, 20s))
             << "at-spi-bus-launcher did not come up";
-        // What a screen reader's start does: accessibility on for every application of the session.
-        QDBusMessage enable = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
-                                                             "org.freedesktop.DBus.Properties", "Set");
-        enable << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
-               << QVariant::fromValue(QDBusVariant(true));
-        ASSERT_EQ(session.call(enable).type(), QDBusMessage::ReplyMessage);
+        ASSERT_TRUE(switchAccessibilityOn(session, 25000));
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("screen-reader-walk"));
 

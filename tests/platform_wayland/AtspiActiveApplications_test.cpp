@@ -2,6 +2,7 @@
 #include "platform/linux/AtspiAccessibility.h"
 #include "platform/linux/AtspiActiveApplications.h"
 #include "platform/linux/WlrForeignToplevelSource.h"
+#include "support/AccessibilityStatus.h"
 
 #include "../assistant/AssistantTestSupport.h"
 #include "Eventually.h"
@@ -64,11 +65,7 @@ public:
             problem_ = QStringLiteral("the accessibility bus launcher never came");
             return;
         }
-        QDBusMessage enable = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
-                                                             "org.freedesktop.DBus.Properties", "Set");
-        enable << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
-               << QVariant::fromValue(QDBusVariant(true));
-        if (session_->call(enable, QDBus::Block, 5000).type() != QDBusMessage::ReplyMessage)
+        if (!switchAccessibilityOn(*session_))
             problem_ = QStringLiteral("the accessibility bus could not be switched on");
     }
     ~AccessibilityBus() {

@@ -1,4 +1,5 @@
 #include "platform/linux/GnomeShellWindowPlacement.h"
+#include "support/AccessibilityStatus.h"
 
 #include "assistant/QyroSelectionService.h"
 #include "platform/linux/AtspiAccessibility.h"
@@ -202,12 +203,7 @@ protected:
         start(launcher, QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
               {QStringLiteral("--launch-immediately")});
         EVENTUALLY(bus->interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")).value());
-        QDBusMessage enable = QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
-        enable << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
-               << QVariant::fromValue(QDBusVariant(true));
-        ASSERT_EQ(bus->call(enable, QDBus::Block, 5000).type(), QDBusMessage::ReplyMessage);
+        ASSERT_TRUE(switchAccessibilityOn(*bus));
         atspi = std::make_unique<AtspiAccessibility>(*bus);
         // The Shell has set itself up once its top bar is left out of the work area: windows shown
         // before that are moved down when it is. A call may time out while the Shell is busy.

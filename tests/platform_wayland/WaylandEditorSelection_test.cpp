@@ -2,6 +2,7 @@
 #include "assistant_module/SelectionReplacer.h"
 #include "platform/linux/AtspiAccessibility.h"
 #include "platform/linux/SwayWindowPlacement.h"
+#include "support/AccessibilityStatus.h"
 #include "ui/assistant_panel/QyroSelectionPanel.h"
 
 #include "platform_wayland/Eventually.h"
@@ -44,12 +45,7 @@ protected:
             QDBusConnection::connectToBus(sway.busAddress(), QStringLiteral("wayland-editor-session")));
         ASSERT_TRUE(bus->isConnected());
         EVENTUALLY(bus->interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")).value());
-        QDBusMessage enable = QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
-        enable << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
-               << QVariant::fromValue(QDBusVariant(true));
-        ASSERT_EQ(bus->call(enable, QDBus::Block, 5000).type(), QDBusMessage::ReplyMessage);
+        ASSERT_TRUE(switchAccessibilityOn(*bus));
         atspi = std::make_unique<AtspiAccessibility>(*bus);
     }
     void TearDown() override {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibilityStatus.h"
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -52,11 +53,7 @@ public:
         while (!bus_->interface()->isServiceRegistered("org.a11y.Bus") &&
                std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        QDBusMessage enable = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
-                                                             "org.freedesktop.DBus.Properties", "Set");
-        enable << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
-               << QVariant::fromValue(QDBusVariant(true));
-        if (bus_->call(enable, QDBus::Block, 5000).type() != QDBusMessage::ReplyMessage) {
+        if (!switchAccessibilityOn(*bus_)) {
             problem_ = "the accessibility bus could not be switched on";
             return;
         }

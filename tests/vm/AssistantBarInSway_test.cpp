@@ -1,4 +1,5 @@
 #include "KernelInput.h"
+#include "support/AccessibilityStatus.h"
 
 #include "app/AppDelegate.h"
 #include "assistant/QyroProviderSettings.h"
@@ -123,12 +124,7 @@ protected:
             ASSERT_TRUE(
                 pollUntil([&] { return bus->interface()->isServiceRegistered(name).value(); }, 30000ms))
                 << name.toStdString() << " never came on the session bus";
-        QDBusMessage enable = QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
-        enable << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
-               << QVariant::fromValue(QDBusVariant(true));
-        ASSERT_EQ(bus->call(enable, QDBus::Block, 10000).type(), QDBusMessage::ReplyMessage);
+        ASSERT_TRUE(switchAccessibilityOn(*bus, 10000));
 
         QProcess store;
         store.setProcessEnvironment(sessionEnvironment());
