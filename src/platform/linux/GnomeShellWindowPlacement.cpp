@@ -71,31 +71,37 @@ std::optional<std::vector<QRect>> GnomeShellWindowPlacement::readFrames(const QD
     if (!arguments) return std::nullopt;
     const QDBusArgument list = arguments->at(0).value<QDBusArgument>();
     std::vector<QRect> frames;
+    QString unsound; // the first frame that is not a window's place
+    // Read to the end whatever it holds: an array left open leaks what Qt made to read it.
     list.beginArray();
     while (!list.atEnd()) {
         int x = 0, y = 0, width = 0, height = 0;
         list.beginStructure();
         list >> x >> y >> width >> height;
         list.endStructure();
+        if (!unsound.isEmpty()) continue;
         const bool sound = width >= 0 && height >= 0 && std::abs(x) <= largestCoordinate &&
                            std::abs(y) <= largestCoordinate && width <= largestCoordinate &&
                            height <= largestCoordinate;
         if (!sound || frames.size() == mostFrames) {
-            static bool said = false;
-            if (!std::exchange(said, true))
-                logError(QStringLiteral("%1: frame %2,%3 %4x%5 as number %6 is not a window's place; "
-                                        "the frames are not taken")
-                             .arg(what)
-                             .arg(x)
-                             .arg(y)
-                             .arg(width)
-                             .arg(height)
-                             .arg(frames.size() + 1));
-            return std::nullopt;
+            unsound = QStringLiteral("frame %1,%2 %3x%4 as number %5")
+                          .arg(x)
+                          .arg(y)
+                          .arg(width)
+                          .arg(height)
+                          .arg(frames.size() + 1);
+            continue;
         }
         frames.emplace_back(x, y, width, height);
     }
     list.endArray();
+    if (!unsound.isEmpty()) {
+        static bool said = false;
+        if (!std::exchange(said, true))
+            logError(QStringLiteral("%1: %2 is not a window's place; the frames are not taken")
+                         .arg(what, unsound));
+        return std::nullopt;
+    }
     return frames;
 }
 
