@@ -236,14 +236,18 @@ bool QyroSelectionMonitor::guardsHold(const QyroSelectionApplication& applicatio
 QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication application, QPointF anchorPoint,
                                                  QyroCancellation cancellation, Trigger trigger) {
     std::optional<QyroSelectionFailure> failure;
+    bool late = false; // a look of this evaluation ran out of time
     const std::vector<std::uint64_t> delays = deps_.delays;
     const std::size_t looks = delays.size() + 1 + std::size_t(slowTreeLooks);
     for (std::size_t attempt = 0; attempt < looks; ++attempt) {
         // An application that kept answering too late (a browser's tree on a busy machine) is asked
         // again with the longer budget, at once and then while its tree may still be being built (in
-        // part: what it holds so far may not reach the selection yet), before nothing is offered.
+        // part: what it holds so far may not reach the selection yet), before nothing is offered. An
+        // element gone while a slow tree was walked (it is being rebuilt) is as late.
         const bool patient = attempt >= delays.size();
-        if (attempt == delays.size() && failure != QyroSelectionFailure::timedOut) break;
+        const bool slowTree = late && (failure == QyroSelectionFailure::timedOut ||
+                                       failure == QyroSelectionFailure::unavailable);
+        if (attempt == delays.size() && !slowTree) break;
         Scheduler& scheduler = deps_.scheduler;
         const double seconds = !patient                   ? double(delays[attempt]) / 1e9
                                : attempt == delays.size() ? 0.0
@@ -267,6 +271,7 @@ QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication applic
             co_return;
         }
         failure = std::get<QyroSelectionFailure>(result);
+        late = late || *failure == QyroSelectionFailure::timedOut;
         if (!isTransient(*failure)) {
             report(application, *failure, cancellation);
             co_return;

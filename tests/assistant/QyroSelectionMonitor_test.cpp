@@ -442,7 +442,8 @@ TEST_F(MonitorFixture, EligibilityOfTheFrontmostApplication) {
 // An application that answered too late at every attempt (a browser on a busy machine) is asked again,
 // with the longer budget, at once and then half a second apart while its tree may still be being built
 // (a browser just started; a tree built in part finds nothing yet), and what it finds then is offered;
-// other failures before the patient look are not asked again.
+// other failures before the patient look are not asked again, but for an element gone from such a slow
+// tree.
 TEST_F(MonitorFixture, AnApplicationTooSlowForEveryAttemptIsAskedAgainPatiently) {
     startWatching();
     struct Case {
@@ -464,6 +465,16 @@ TEST_F(MonitorFixture, AnApplicationTooSlowForEveryAttemptIsAskedAgainPatiently)
              {"too late every time",
               {late, late, late, late, late, late, late},
               {false, false, false, true, true, true, true},
+              false},
+             // An element gone from a tree being rebuilt (Chromium's, as a double click selects).
+             {"an element gone from the slow tree at the end",
+              {late, late, QyroSelectionFailure::unavailable, monitorSnapshot(editor.processID)},
+              {false, false, false, true},
+              true},
+             {"an element gone with no look late",
+              {QyroSelectionFailure::unavailable, QyroSelectionFailure::unavailable,
+               QyroSelectionFailure::unavailable},
+              {false, false, false},
               false},
              {"nothing selected at the end",
               {late, late, QyroSelectionFailure::noSelection},

@@ -44,6 +44,10 @@ namespace {
 
 const QString editorText = QStringLiteral("Hello wrold text");
 
+// A browser's tree, slow on a busy machine, is looked at patiently for up to about 11 s after the click
+// before the program gives up: the test waits longer than the program does.
+constexpr std::chrono::milliseconds browserBarWait{20'000};
+
 // A child process of this program on the test's buses and X server.
 class Child {
 public:
@@ -876,8 +880,7 @@ void AssistantPanelRun::pickTenWordsOnAPage(const QString& browserProgram, const
         xdotool({"mousemove", QString::number(word.x()), QString::number(word.y())});
         xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
         std::optional<ShownWindow> bar;
-        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
-                              std::chrono::milliseconds(10'000)))
+        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, browserBarWait))
             << "the action bar did not appear";
         const qsizetype before = server.requestsTo("/v1/chat/completions").size();
         clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18);
@@ -985,8 +988,7 @@ TEST_F(AssistantPanelRun, DISABLED_ASelectionOverThreeParagraphsOfAFirefoxPageIs
         xdotool({"mousemove", QString::number(window->frame.x() + 600), QString::number(pageTop + 90 + 15)});
         xdotool({"mouseup", "1"});
         std::optional<ShownWindow> bar;
-        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
-                              std::chrono::milliseconds(10'000)))
+        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, browserBarWait))
             << "the action bar did not appear";
         QByteArray body;
         const std::optional<ShownWindow> card = polishIntoACard(*bar, body);
@@ -1040,8 +1042,7 @@ void AssistantPanelRun::pickAWordAfterAnEmojiTenTimes(const QString& browserProg
         xdotool({"mousemove", QString::number(word.x()), QString::number(word.y())});
         xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
         std::optional<ShownWindow> bar;
-        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); },
-                              std::chrono::milliseconds(10'000)))
+        ASSERT_TRUE(waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, browserBarWait))
             << "the action bar did not appear";
         const qsizetype before = server.requestsTo("/v1/chat/completions").size();
         clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18);
