@@ -13,14 +13,32 @@ bool isLowSurrogate(QChar c) {
 QyroAccessibilitySelectionAccess::QyroAccessibilitySelectionAccess(qint32 processID,
                                                                    AccessibilityMessaging& messaging,
                                                                    QyroAXReadBudget& budget, QPointF pointer)
-    : processID_(processID), messaging_(messaging), budget_(budget),
-      application_(messaging.applicationElement(processID)), pointer_(pointer) {
+    : processID_(processID), messaging_(messaging), budget_(budget), application_{processID, QString()},
+      pointer_(pointer) {
     // An answer that takes several questions is charged question by question.
     messaging_.setFurtherCalls([this] { return budget_.chargeTime(); });
+    findApplication();
 }
 
 QyroAccessibilitySelectionAccess::~QyroAccessibilitySelectionAccess() {
     messaging_.setFurtherCalls({});
+}
+
+// Asked of the accessibility service, not of the application: charged to the time, not to the calls.
+// Its own time-out, or it would wait as long as the last call of another capture might (a few
+// milliseconds, once that capture's time ran out), and a look after a slow one would find no
+// application. One not found in time is a look out of time, made again patiently.
+void QyroAccessibilitySelectionAccess::findApplication() {
+    const std::optional<float> timeout = budget_.chargeTime();
+    if (!timeout) return;
+    if (const AccessibilityError error = messaging_.setTimeout(application_, *timeout);
+        error != AccessibilityError::success) {
+        noteError(error);
+        return;
+    }
+    const AccessibilityAnswer<AccessibilityElement> found = messaging_.findApplication(processID_);
+    noteError(found.error);
+    if (found.error == AccessibilityError::success && found.value) application_ = *found.value;
 }
 
 void QyroAccessibilitySelectionAccess::noteError(AccessibilityError error) {

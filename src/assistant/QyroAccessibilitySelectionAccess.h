@@ -53,6 +53,7 @@ public:
     std::optional<QString> textAttribute(const QString& name, const AccessibilityElement& element);
 
 private:
+    void findApplication();
     bool beginCall(const AccessibilityElement& element);
     void noteError(AccessibilityError error);
 

@@ -70,6 +70,11 @@ public:
     virtual ~AccessibilityMessaging() = default;
     virtual bool isTrusted() = 0;
     virtual AccessibilityElement applicationElement(qint32 processID) = 0;
+    // The same, bounded by the time-out set just before it, or why the service did not say
+    // (cannotComplete: not in time; noValue: no application of that process).
+    virtual AccessibilityAnswer<AccessibilityElement> findApplication(qint32 processID) {
+        return {AccessibilityError::success, applicationElement(processID)};
+    }
     virtual AccessibilityError setTimeout(const AccessibilityElement& element, float seconds) = 0;
     virtual AccessibilityAnswer<AccessibilityValue> attribute(const AccessibilityElement& element,
                                                               const QString& name) = 0;

@@ -79,12 +79,14 @@ public:
     std::optional<AtspiRef> hostileReference;
     bool alwaysSelected = false; // GetNSelections says 1 whatever the range
     int replyDelayMs = 0;        // how late every answer is sent
+    int registryDelayMs = 0;     // how late the registry lists its applications, besides
 
     QString introspect(const QString&) const override { return {}; }
 
-    bool answer(const QDBusConnection& connection, const QDBusMessage& reply) const {
-        if (replyDelayMs <= 0) return connection.send(reply);
-        QTimer::singleShot(replyDelayMs, [connection, reply] { QDBusConnection(connection).send(reply); });
+    bool answer(const QDBusConnection& connection, const QDBusMessage& reply, int extraDelayMs = 0) const {
+        const int delay = replyDelayMs + extraDelayMs;
+        if (delay <= 0) return connection.send(reply);
+        QTimer::singleShot(delay, [connection, reply] { QDBusConnection(connection).send(reply); });
         return true;
     }
 
@@ -95,6 +97,7 @@ public:
         QVariantList out;
         if (path == prefix + "/root" && member == QLatin1String("GetChildren")) {
             out << QVariant::fromValue(QList<AtspiRef>{{uniqueName, QDBusObjectPath(prefix + "/app")}});
+            return answer(connection, message.createReply(out), registryDelayMs);
         } else if (!nodes.contains(path)) {
             return answer(connection, message.createErrorReply(
                                           QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"), path));
@@ -157,6 +160,9 @@ public:
     bool isTrusted() override { return real_.isTrusted(); }
     AccessibilityElement applicationElement(qint32 processID) override {
         return real_.applicationElement(processID);
+    }
+    AccessibilityAnswer<AccessibilityElement> findApplication(qint32 processID) override {
+        return real_.findApplication(processID);
     }
     AccessibilityError setTimeout(const AccessibilityElement& element, float) override {
         return real_.setTimeout(element, generous);
@@ -305,6 +311,35 @@ TEST_F(AtspiFixture, CaptureOfTheTextUnderThePointer) {
     const auto password = velmora::test::await(service.capture(application, QPointF(100, 400), {}));
     EXPECT_EQ(std::get<QyroSelectionFailure>(*password.value), QyroSelectionFailure::secureInput)
         << "a password field is never read";
+}
+
+// Which application a process is, the registry says, and it may be late too: that question has the
+// capture's own time-out. Under the one the last call of an earlier capture set (a few milliseconds
+// where that capture's time ran out) the look found no application at once; and one the registry names
+// too late for the look is a look out of time, made again patiently, not one that found nothing.
+TEST_F(AtspiFixture, TheApplicationIsLookedUpWithinTheCapturesOwnTime) {
+    const QyroSelectionApplication application{static_cast<qint32>(QCoreApplication::applicationPid()),
+                                               std::nullopt, std::nullopt};
+    tree.nodes[prefix + "/editor"].states |= focused;
+    tree.registryDelayMs = 100;
+    atspi->setTimeout({}, 0.001f); // as a capture whose time ran out leaves it
+    GenerousTimeouts messaging(*atspi);
+    QyroSelectionService service(
+        messaging, [] { return 0.0; }, /*ownProcessID=*/1);
+    const auto found = velmora::test::await(service.capture(application, QPointF(900, 900), {}));
+    ASSERT_TRUE(found.value);
+    const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&*found.value);
+    ASSERT_TRUE(snapshot) << toString(std::get<QyroSelectionFailure>(*found.value)).toStdString();
+    EXPECT_EQ(snapshot->text, "world");
+
+    // The capture's own 40 ms, which a registry a second late outlasts.
+    tree.registryDelayMs = 1000;
+    QyroSelectionService strict(
+        *atspi, [] { return 0.0; }, /*ownProcessID=*/1);
+    const auto late = velmora::test::await(strict.capture(application, QPointF(900, 900), {}));
+    ASSERT_TRUE(late.value);
+    ASSERT_TRUE(std::holds_alternative<QyroSelectionFailure>(*late.value)) << "found through a late registry";
+    EXPECT_EQ(std::get<QyroSelectionFailure>(*late.value), QyroSelectionFailure::timedOut);
 }
 
 // Where the pointer rests outside any text, the focused element is read; where it rests on a child

@@ -490,11 +490,8 @@ TEST_F(AssistantBarInSway, AMouseSelectionBringsTheBarBesideIt) {
 }
 
 // The bar's action sends the selection, Copy puts the answer on the clipboard ten times of ten, and
-// Replace changes exactly the selected word in the editor's document. Off in the whole run: it passed
-// alone and in one whole run of two, but in the other, after five rounds of bar, action, copy and
-// close, every look at the editor for the sixth selection answered "unavailable", three tries running
-// (vm_disabled=1 runs it).
-TEST_F(AssistantBarInSway, DISABLED_TheBarsActionIsCopiedAndReplaceEditsTheText) {
+// Replace changes exactly the selected word in the editor's document.
+TEST_F(AssistantBarInSway, TheBarsActionIsCopiedAndReplaceEditsTheText) {
     selectTenTimes(true);
 }
 

@@ -204,18 +204,22 @@ AtspiAccessibility::Reply AtspiAccessibility::property(const AccessibilityElemen
 }
 
 AccessibilityElement AtspiAccessibility::applicationElement(qint32 processID) {
+    return findApplication(processID).value.value_or(AccessibilityElement{processID, QString()});
+}
+
+AccessibilityAnswer<AccessibilityElement> AtspiAccessibility::findApplication(qint32 processID) {
     const auto bus = connection();
-    if (!bus) return {processID, QString()};
+    if (!bus) return {AccessibilityError::apiDisabled, {}};
     const AccessibilityElement root{0, address(registryService, rootPath)};
     const Reply reply = call(root, accessibleInterface, QStringLiteral("GetChildren"), "a(so)");
-    if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
-        return {processID, QString()};
+    if (reply.error != AccessibilityError::success) return {reply.error, {}};
+    if (reply.message.arguments().isEmpty()) return {AccessibilityError::failure, {}};
     for (const auto& [service, path] : atspi::readObjectReferences(reply.message.arguments().first())) {
         const QDBusReply<uint> pid = bus->interface()->servicePid(service);
         if (pid.isValid() && static_cast<qint32>(pid.value()) == processID)
-            return {processID, address(service, path)};
+            return {AccessibilityError::success, AccessibilityElement{processID, address(service, path)}};
     }
-    return {processID, QString()};
+    return {AccessibilityError::noValue, {}};
 }
 
 std::optional<qint32> AtspiAccessibility::activeApplicationProcess(const QString& appId,

@@ -31,6 +31,7 @@ public:
 
     bool isTrusted() override;
     AccessibilityElement applicationElement(qint32 processID) override;
+    AccessibilityAnswer<AccessibilityElement> findApplication(qint32 processID) override;
     AccessibilityError setTimeout(const AccessibilityElement& element, float seconds) override;
     AccessibilityAnswer<AccessibilityValue> attribute(const AccessibilityElement& element,
                                                       const QString& name) override;
