@@ -346,13 +346,14 @@ QRect frameInLine(const QString& line) {
 }
 
 TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMovesIt) {
-    startHelper(editor, "Editor");
     // Another program's window with the panel's very title: no call of the panel's process moves it.
+    // Shown first: the Shell gives a window the focus as it shows it, which would take it from the
+    // editor later (the decoy shown late on a busy machine did).
     const QString decoyAppId = QStringLiteral("app.velmora.Decoy");
     QProcess& decoy = desktop.startClient(decoyAppId, {QyroSelectionPanel::windowTitle()});
-    // Both shown: the Shell gives a window the focus as it shows it, which would take it from the
-    // editor later.
-    EVENTUALLY(shellFrame(editor.processId()) && shellFrame(decoy.processId()));
+    EVENTUALLY(shellFrame(decoy.processId()));
+    startHelper(editor, "Editor");
+    EVENTUALLY(shellFrame(editor.processId()));
     EVENTUALLY(desktop.focus(editorAppId) && desktop.focusedAppId() == editorAppId);
     const QRect decoyFrame = *shellFrame(decoy.processId());
     selectThroughAccessibility();
