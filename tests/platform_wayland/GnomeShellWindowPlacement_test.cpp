@@ -1,12 +1,10 @@
 #include "platform/linux/GnomeShellWindowPlacement.h"
-#include "support/AccessibilityStatus.h"
 
-#include "assistant/QyroSelectionService.h"
-#include "platform/linux/AtspiAccessibility.h"
 #include "platform/linux/GnomeShellFocusSource.h"
 #include "ui/assistant_panel/QyroSelectionPanel.h"
 
 #include "platform_desktop/FakeDesktopBus.h"
+#include "platform_wayland/EditorSelectionSession.h"
 #include "platform_wayland/Eventually.h"
 #include "platform_wayland/HeadlessDesktop.h"
 #include "support/LogWatch.h"
@@ -15,17 +13,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDBusVariant>
-#include <QElapsedTimer>
-#include <QSocketNotifier>
-#include <QTextEdit>
 #include <QThread>
-#include <qcoro/qcorotask.h>
 
 #include <gtest/gtest.h>
-
-#include <iostream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -186,58 +176,22 @@ TEST(GnomeShellWindowPlacement, TakesSoundFramesAndAsksTheShellToPlaceTheOwnWind
         << "a Shell that is gone is said each time, or never";
 }
 
-const QString shellEditorText = QStringLiteral("The quick brown fox jumps over the lazy dog.");
-const QString editorAppId = QStringLiteral("app.velmora.TestEditor");
-const QSize shellPanelSize(228, 48);
-
-// A real GNOME Shell with the program's extension: a Qt editor as a native Wayland client with the
-// accessibility bus on, its words "quick brown" selected through accessibility, and a stand-in for the
-// program's panel: a process of its own with the panel's window, placing it through the extension.
-class GnomeShellPlacement : public ::testing::Test {
+// A real GNOME Shell with the program's extension; the stand-in for the program's panel places its
+// window through the extension.
+class GnomeShellPlacement : public EditorSelectionSession {
 protected:
+    GnomeShellPlacement()
+        : EditorSelectionSession(HeadlessDesktop::Kind::gnomeShell,
+                                 QStringLiteral("GnomeShellPlacementHelpers")) {}
     void SetUp() override {
-        ASSERT_TRUE(desktop.ok()) << desktop.problem().toStdString();
-        bus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(desktop.busAddress(), QStringLiteral("gnome-placement-test")));
-        ASSERT_TRUE(bus->isConnected());
-        start(launcher, QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
-              {QStringLiteral("--launch-immediately")});
-        EVENTUALLY(bus->interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")).value());
-        ASSERT_TRUE(switchAccessibilityOn(*bus));
-        atspi = std::make_unique<AtspiAccessibility>(*bus);
+        EditorSelectionSession::SetUp();
+        if (HasFatalFailure()) return;
         // The Shell has set itself up once its top bar is left out of the work area: windows shown
         // before that are moved down when it is. A call may time out while the Shell is busy.
         EVENTUALLY([&] {
             const auto area = GnomeShellWindowPlacement(*bus).workArea(QPointF(640, 400));
             return area && area->top() > 0;
         }());
-    }
-    void TearDown() override {
-        atspi.reset();
-        for (QProcess* process : {&editor, &panel, &launcher}) {
-            if (process->state() == QProcess::NotRunning) continue;
-            process->terminate();
-            EXPECT_TRUE(process->waitForFinished(10000)) << "a helper did not end on SIGTERM";
-        }
-        bus.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("gnome-placement-test"));
-        if (HasFailure()) std::cerr << "GNOME Shell said:\n" << desktop.compositorLog().toStdString();
-    }
-
-    // One of this binary's helpers (or another program) as the session's user.
-    void start(QProcess& process, const QString& program, const QStringList& arguments) {
-        QProcessEnvironment env = desktop.clientEnvironment();
-        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const QStringList command = desktop.asSessionUser() + QStringList{program} + arguments;
-        process.start(command.front(), command.mid(1));
-        ASSERT_TRUE(process.waitForStarted(10000)) << program.toStdString() << " did not start";
-    }
-    void startHelper(QProcess& process, const char* name) {
-        start(process, QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_also_run_disabled_tests"),
-               QStringLiteral("--gtest_filter=GnomeShellPlacementHelpers.DISABLED_") + QLatin1String(name)});
     }
 
     // The frames of a process's shown windows as the Shell itself has them (through the tests'
@@ -253,97 +207,7 @@ protected:
         const auto frames = shellFrames(pid);
         return frames && frames->size() == 1 ? std::optional(frames->front()) : std::nullopt;
     }
-
-    // Asks the panel's process; its answer line. Each question has its number, which its answer
-    // repeats: the test framework's own lines and an answer that came too late are passed over.
-    QString askPanel(const QString& command) {
-        const QString number = QString::number(++questions) + u' ';
-        panel.write((number + command).toUtf8() + '\n');
-        QString line;
-        [[maybe_unused]] const bool answered = QTest::qWaitFor(
-            [&] {
-                if (!panel.canReadLine()) panel.waitForReadyRead(50);
-                while (panel.canReadLine() && line.isEmpty()) {
-                    const QString read = QString::fromUtf8(panel.readLine().trimmed());
-                    if (read.startsWith(number)) line = read.mid(number.size());
-                }
-                return !line.isEmpty() || panel.state() == QProcess::NotRunning;
-            },
-            10000);
-        last = line;
-        return line;
-    }
-
-    // "quick brown" selected in the editor's text field through accessibility. The field that has
-    // the focus is asked again where the editor made a new object of it meanwhile.
-    void selectThroughAccessibility() {
-        atspi->setTimeout({}, 5.0f);
-        const AccessibilityElement app = atspi->applicationElement(qint32(editor.processId()));
-        QDBusMessage ask =
-            QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
-        const QString address = bus->call(ask, QDBus::Block, 5000).arguments().value(0).toString();
-        QString said;
-        {
-            QDBusConnection a11y =
-                QDBusConnection::connectToBus(address, QStringLiteral("gnome-placement-a11y"));
-            // Each question may take the editor seconds on a loaded machine.
-            const bool selected = QTest::qWaitFor(
-                [&] {
-                    const auto focused = atspi->attribute(app, QStringLiteral("AXFocusedUIElement"));
-                    const auto* field =
-                        focused.value ? std::get_if<AccessibilityElement>(&*focused.value) : nullptr;
-                    if (!field) return false;
-                    QDBusMessage select = QDBusMessage::createMethodCall(
-                        field->address.section(QLatin1Char('|'), 0, 0),
-                        field->address.section(QLatin1Char('|'), 1), QStringLiteral("org.a11y.atspi.Text"),
-                        QStringLiteral("AddSelection"));
-                    const int start = int(shellEditorText.indexOf(QLatin1String("quick brown")));
-                    select << start << start + 11;
-                    const QDBusMessage reply = a11y.call(select, QDBus::Block, 30000);
-                    said = reply.errorMessage();
-                    return reply.type() == QDBusMessage::ReplyMessage;
-                },
-                60000);
-            EXPECT_TRUE(selected) << "nothing was selected: " << said.toStdString() << "; the Shell has "
-                                  << desktop.focusedAppId().toStdString() << " focused";
-        }
-        QDBusConnection::disconnectFromBus(QStringLiteral("gnome-placement-a11y"));
-    }
-
-    // The selection as the program's capture reads it, once the editor answers with it.
-    std::optional<QyroSelectionSnapshot> capture() {
-        QyroSelectionService service(
-            *atspi, [] { return 0.0; }, static_cast<qint32>(QCoreApplication::applicationPid()));
-        std::optional<QyroSelectionSnapshot> found;
-        [[maybe_unused]] const bool read = QTest::qWaitFor(
-            [&] {
-                const QyroSelectionCaptureResult result = QCoro::waitFor(
-                    service.capture({static_cast<qint32>(editor.processId()), std::nullopt, std::nullopt},
-                                    QPointF(), QyroCancellation()));
-                const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&result);
-                if (snapshot && snapshot->text == QLatin1String("quick brown")) found = *snapshot;
-                return found.has_value();
-            },
-            60000);
-        return found;
-    }
-
-    HeadlessDesktop desktop{HeadlessDesktop::Kind::gnomeShell};
-    std::unique_ptr<QDBusConnection> bus;
-    std::unique_ptr<AtspiAccessibility> atspi;
-    QProcess launcher;
-    QProcess editor;
-    QProcess panel;
-    int questions = 0;
-    QString last; // the panel's process's last answer
 };
-
-QRect frameInLine(const QString& line) {
-    const QStringList numbers = line.section(u' ', 1).split(u',');
-    return numbers.size() == 4
-               ? QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt())
-               : QRect();
-}
 
 TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMovesIt) {
     // Another program's window with the panel's very title: no call of the panel's process moves it.
@@ -354,7 +218,7 @@ TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMo
     EVENTUALLY(shellFrame(decoy.processId()));
     startHelper(editor, "Editor");
     EVENTUALLY(shellFrame(editor.processId()));
-    EVENTUALLY(desktop.focus(editorAppId) && desktop.focusedAppId() == editorAppId);
+    EVENTUALLY(desktop.focus(selectionEditorAppId) && desktop.focusedAppId() == selectionEditorAppId);
     const QRect decoyFrame = *shellFrame(decoy.processId());
     selectThroughAccessibility();
     const std::optional<QyroSelectionSnapshot> snapshot = capture();
@@ -369,42 +233,21 @@ TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMo
         << "the focused window is at " << (front ? front->x() : -1) << ',' << (front ? front->y() : -1)
         << " and is " << desktop.focusedAppId().toStdString();
     const QRect editorFrame = *front;
-    const QRectF box = *snapshot->boundsInWindow;
-    EXPECT_TRUE(QRectF(QPointF(), editorFrame.size()).contains(box)) << "a box outside the window";
-    const std::optional<QRectF> anchor =
-        QyroSelectionPanel::selectionOnScreen(front, snapshot->boundsInWindow);
+    const std::optional<QRectF> anchor = selectionOnScreen(editorFrame, *snapshot);
     ASSERT_TRUE(anchor);
-    EXPECT_EQ(*anchor, box.translated(editorFrame.topLeft()));
     // The Shell's top bar is not the panel's to take.
     std::optional<QRect> area;
     EVENTUALLY((area = stranger.workArea(anchor->center())));
     EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(*area) && area->top() > 0) << "no room left for the top bar";
-    const QRect frame = QyroSelectionPanel::panelFrame(shellPanelSize, *anchor, *area)
-                            .adjusted(-QyroSelectionPanel::margin, -QyroSelectionPanel::margin,
-                                      QyroSelectionPanel::margin, QyroSelectionPanel::margin);
+    const QRect frame = panelWindowFrame(*anchor, *area);
 
     startHelper(panel, "Panel");
     EVENTUALLY(shellFrame(panel.processId()));
-    const QString place = QStringLiteral("place %1,%2,%3,%4")
-                              .arg(frame.x())
-                              .arg(frame.y())
-                              .arg(frame.width())
-                              .arg(frame.height());
-    QElapsedTimer placing;
-    placing.start();
-    EVENTUALLY(askPanel(place) == QLatin1String("placed 1"));
-    std::cout << "placed at " << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
-              << frame.height() << " after " << placing.elapsed() << " ms, beside the selection at "
-              << anchor->x() << ',' << anchor->y() << ' ' << anchor->width() << 'x' << anchor->height()
-              << std::endl;
+    ASSERT_NO_FATAL_FAILURE(placePanel(frame, *anchor));
     EXPECT_EQ(shellFrame(panel.processId()), frame) << "the Shell has the panel elsewhere";
-    const QRectF shown(frame);
-    EXPECT_TRUE(shown.bottom() <= anchor->top() || shown.top() >= anchor->bottom())
-        << "the panel covers the selection";
-    EXPECT_TRUE(shown.left() <= anchor->center().x() && anchor->center().x() <= shown.right())
-        << "not over the selection";
+    expectBeside(frame, *anchor);
     // The Shell gives the panel the focus as it shows it; the extension gives it back.
-    EVENTUALLY(desktop.focusedAppId() == editorAppId);
+    EVENTUALLY(desktop.focusedAppId() == selectionEditorAppId);
     EXPECT_EQ(shellFrame(decoy.processId()), decoyFrame) << "another program's window was moved";
 
     // The own-window check, from the panel's process: over the panel, and not over the selection
@@ -438,80 +281,16 @@ TEST_F(GnomeShellPlacement, ThePanelGoesBesideTheSelectionAndOnlyItsOwnProcessMo
     EVENTUALLY(stranger.ownWindowFrames() == std::vector<QRect>{});
     EXPECT_EQ(shellFrame(panel.processId()), frame) << "a stranger moved the program's panel";
     EXPECT_EQ(shellFrame(decoy.processId()), decoyFrame);
-    EXPECT_EQ(desktop.focusedAppId(), editorAppId) << "the panel took the focus";
+    EXPECT_EQ(desktop.focusedAppId(), selectionEditorAppId) << "the panel took the focus";
 }
 
-// The editor: a Qt text field with the test's text, nothing selected until accessibility selects it.
 TEST(GnomeShellPlacementHelpers, DISABLED_Editor) {
-    QGuiApplication::setDesktopFileName(editorAppId);
-    QTextEdit edit;
-    edit.setAcceptRichText(false);
-    edit.setPlainText(shellEditorText);
-    edit.resize(500, 300);
-    edit.show();
-    edit.setFocus();
-    QCoreApplication::exec();
+    runSelectionEditor();
 }
 
-// The stand-in for the program's panel: a window as the panel's, and the program's placement in the
-// same process, asked line by line on standard input.
 TEST(GnomeShellPlacementHelpers, DISABLED_Panel) {
-    QGuiApplication::setDesktopFileName(QStringLiteral("app.velmora.Velmora"));
-    QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
-    window.setWindowTitle(QyroSelectionPanel::windowTitle());
-    window.setAttribute(Qt::WA_ShowWithoutActivating);
-    window.setFixedSize(shellPanelSize +
-                        QSize(2 * QyroSelectionPanel::margin, 2 * QyroSelectionPanel::margin));
-    window.show();
-    GnomeShellWindowPlacement placement(QDBusConnection::sessionBus());
-    const auto text = [](const QRect& r) {
-        return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char chunk[256];
-        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
-        if (got <= 0) {
-            QCoreApplication::quit();
-            return;
-        }
-        pending.append(chunk, got);
-        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-            const QString asked = QString::fromUtf8(pending.left(end));
-            const QString number = asked.section(u' ', 0, 0);
-            const QString line = asked.section(u' ', 1);
-            pending.remove(0, end + 1);
-            const QString command = line.section(u' ', 0, 0);
-            const QStringList numbers = line.section(u' ', 1).split(u',');
-            QString answer;
-            if (command == QLatin1String("place") && numbers.size() == 4) {
-                const QRect frame(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(),
-                                  numbers[3].toInt());
-                answer = QStringLiteral("placed %1")
-                             .arg(int(placement.placeOwnWindow(window.windowTitle(), frame)));
-            } else if (command == QLatin1String("own")) {
-                const auto frames = placement.ownWindowFrames();
-                QStringList listed;
-                for (const QRect& frame : frames.value_or(std::vector<QRect>{}))
-                    listed << text(frame);
-                answer = frames ? QStringLiteral("own ") + listed.join(u' ') : QStringLiteral("own unknown");
-            } else if (command == QLatin1String("over") && numbers.size() == 2) {
-                const QPointF point(numbers[0].toDouble(), numbers[1].toDouble());
-                const auto frames = placement.ownWindowFrames();
-                const bool over =
-                    frames && std::any_of(frames->begin(), frames->end(),
-                                          [&](const QRect& frame) { return QRectF(frame).contains(point); });
-                answer = frames ? QStringLiteral("over %1").arg(int(over)) : QStringLiteral("over unknown");
-            } else if (command == QLatin1String("front")) {
-                const auto front = placement.frontmostWindowFrame();
-                answer = front ? QStringLiteral("front ") + text(*front) : QStringLiteral("front none");
-            }
-            std::cout << number.toStdString() << ' ' << answer.toStdString() << std::endl;
-        }
-    });
-    QCoreApplication::exec();
+    runStandInPanel(
+        [] { return std::make_unique<GnomeShellWindowPlacement>(QDBusConnection::sessionBus()); });
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUuid>
@@ -62,6 +65,37 @@ QDBusMessage callOnBus(const QString& address, const QDBusMessage& message) {
     }
     QDBusConnection::disconnectFromBus(connection);
     return reply;
+}
+
+// Takes one report of the test's window script, from KWin only.
+class KWinReport final : public QDBusVirtualObject {
+public:
+    static constexpr const char* path = "/app/velmora/TestWindows";
+    static constexpr const char* interface = "app.velmora.TestWindows";
+
+    explicit KWinReport(const QString& kwin) : kwin_(kwin) {}
+    std::optional<QString> said;
+
+    QString introspect(const QString&) const override {
+        return QStringLiteral("<interface name=\"%1\"><method name=\"Windows\"><arg name=\"windows\" "
+                              "type=\"s\" direction=\"in\"/></method></interface>")
+            .arg(QLatin1String(interface));
+    }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != QLatin1String("Windows") || message.service() != kwin_) return false;
+        said = message.arguments().value(0).toString();
+        connection.send(message.createReply());
+        return true;
+    }
+
+private:
+    const QString kwin_;
+};
+
+std::optional<QRect> boxIn(const QJsonValue& value) {
+    const QJsonArray box = value.toArray();
+    if (box.size() != 4) return std::nullopt;
+    return QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
 }
 
 } // namespace
@@ -459,6 +493,50 @@ bool HeadlessDesktop::loadKWinScript(const QString& text) {
     const bool started = scripting(QStringLiteral("start"), {}).type() == QDBusMessage::ReplyMessage;
     scripting(QStringLiteral("unloadScript"), {name});
     return started;
+}
+
+std::optional<std::vector<HeadlessDesktop::KWinWindow>> HeadlessDesktop::kwinWindows(std::int64_t pid) {
+    if (kind_ != Kind::kwin) return std::nullopt;
+    const QString name = QStringLiteral("kwin-report-") + QUuid::createUuid().toString();
+    std::optional<QString> said;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(bus_.address, name);
+        const QString kwin = bus.interface()->serviceOwner(QStringLiteral("org.kde.KWin")).value();
+        KWinReport report(kwin);
+        if (!kwin.isEmpty() && bus.registerVirtualObject(QLatin1String(KWinReport::path), &report,
+                                                         QDBusConnection::SingleNode)) {
+            // KWin 6 names it windowList, KWin 5 clientList.
+            const bool ran = loadKWinScript(QStringLiteral(R"JS((function () {
+    function box(g) { return [Math.round(g.x), Math.round(g.y), Math.round(g.width), Math.round(g.height)]; }
+    var list = workspace.windowList !== undefined ? workspace.windowList() : workspace.clientList();
+    var found = [];
+    for (var i = 0; i < list.length; ++i) {
+        if (list[i].pid !== %1) continue;
+        var frame = list[i].frameGeometry || list[i].geometry;
+        found.push([box(frame), box(list[i].clientGeometry || frame)]);
+    }
+    callDBus("%2", "%3", "%4", "Windows", JSON.stringify(found));
+})();
+)JS")
+                                                .arg(pid)
+                                                .arg(bus.baseService(), QLatin1String(KWinReport::path),
+                                                     QLatin1String(KWinReport::interface)));
+            [[maybe_unused]] const bool told =
+                ran && QTest::qWaitFor([&] { return report.said.has_value(); }, 5000);
+            bus.unregisterObject(QLatin1String(KWinReport::path));
+            said = report.said;
+        }
+    }
+    QDBusConnection::disconnectFromBus(name);
+    if (!said) return std::nullopt;
+    std::vector<KWinWindow> windows;
+    for (const QJsonValue& window : QJsonDocument::fromJson(said->toUtf8()).array()) {
+        const auto frame = boxIn(window.toArray().at(0));
+        const auto content = boxIn(window.toArray().at(1));
+        if (!frame || !content) return std::nullopt;
+        windows.push_back({*frame, *content});
+    }
+    return windows;
 }
 
 QString HeadlessDesktop::compositorLog() const {

@@ -3,11 +3,14 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmora::testing {
@@ -57,6 +60,14 @@ public:
     // The startup id GNOME Shell's dash hands a program it launches (DESKTOP_STARTUP_ID): made by the
     // Shell's launch context at the time of the user's last input; empty on the other desktops.
     QString launchStartupId(const QString& appId);
+    // A window of a process as KWin itself has it: its frame and its client area.
+    struct KWinWindow {
+        QRect frame, content;
+        bool operator==(const KWinWindow&) const = default;
+    };
+    // The windows of that process as KWin itself has them (read by a script of the test's); nothing
+    // when KWin did not tell within seconds, or on another desktop.
+    std::optional<std::vector<KWinWindow>> kwinWindows(std::int64_t pid);
     // What the compositor wrote so far.
     QString compositorLog() const;
     // Ends the compositor as a logout does; a compositor that does not end fails the running test.

@@ -1,5 +1,6 @@
 #include "platform/linux/KWinWindowPlacement.h"
 
+#include "platform_wayland/EditorSelectionSession.h"
 #include "platform_wayland/Eventually.h"
 #include "platform_wayland/HeadlessDesktop.h"
 #include "support/LogWatch.h"
@@ -105,6 +106,73 @@ TEST(KWinWindowPlacement, TheScriptReportsWindowsAndPlacesTheOwnOne) {
         QDBusConnection::disconnectFromBus(QStringLiteral("kwin-places-stranger"));
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("kwin-places"));
+}
+
+// A real KWin; the stand-in for the program's panel has the program's places script and places its
+// window through it.
+class KWinPlacement : public EditorSelectionSession {
+protected:
+    KWinPlacement()
+        : EditorSelectionSession(HeadlessDesktop::Kind::kwin, QStringLiteral("KWinPlacementHelpers")) {}
+
+    // The one window of a process as KWin itself has it.
+    std::optional<HeadlessDesktop::KWinWindow> kwinWindow(std::int64_t pid) {
+        const auto windows = desktop.kwinWindows(pid);
+        return windows && windows->size() == 1 ? std::optional(windows->front()) : std::nullopt;
+    }
+};
+
+TEST_F(KWinPlacement, ThePanelGoesBesideTheSelectionWhereKWinHasTheEditor) {
+    startHelper(editor, "Editor");
+    EVENTUALLY(kwinWindow(editor.processId()));
+    startHelper(panel, "Panel");
+    EVENTUALLY(kwinWindow(panel.processId()));
+    // The focused window's place as the program's script reports it is KWin's own place of the editor.
+    QRect front;
+    EVENTUALLY(desktop.focus(selectionEditorAppId) &&
+               (front = frameInLine(askPanel(QStringLiteral("front")))) ==
+                   kwinWindow(editor.processId())->content)
+        << "the program has the focused window at " << front.x() << ',' << front.y() << "; it said "
+        << last.toStdString();
+    selectThroughAccessibility();
+    const std::optional<QyroSelectionSnapshot> snapshot = capture();
+    ASSERT_TRUE(snapshot) << "the editor's selection was never read";
+    const std::optional<QRectF> anchor = selectionOnScreen(front, *snapshot);
+    ASSERT_TRUE(anchor);
+    // KWin tells no work area: the program takes its screen's, as Qt has it.
+    const QRect area = frameInLine(askPanel(
+        QStringLiteral("area %1,%2").arg(qRound(anchor->center().x())).arg(qRound(anchor->center().y()))));
+    EXPECT_EQ(area, QRect(0, 0, 1280, 800)) << "it said " << last.toStdString();
+    const QRect frame = panelWindowFrame(*anchor, area);
+
+    ASSERT_NO_FATAL_FAILURE(placePanel(frame, *anchor));
+    EXPECT_EQ(askPanel(QStringLiteral("own")), QStringLiteral("own ") + frameText(frame));
+    EVENTUALLY(kwinWindow(panel.processId())) << "KWin did not tell the panel's place";
+    EXPECT_EQ(kwinWindow(panel.processId())->frame, frame) << "KWin has the panel elsewhere";
+    expectBeside(frame, *anchor);
+    // The editor keeps its place and the focus.
+    EXPECT_EQ(kwinWindow(editor.processId())->content, front) << "the editor was moved";
+    EVENTUALLY(frameInLine(askPanel(QStringLiteral("front"))) == front) << "it said " << last.toStdString();
+}
+
+TEST(KWinPlacementHelpers, DISABLED_Editor) {
+    runSelectionEditor();
+}
+
+TEST(KWinPlacementHelpers, DISABLED_Panel) {
+    runStandInPanel([] {
+        // KWin's scripting service may be busy a moment.
+        std::unique_ptr<KWinWindowPlacement> placement;
+        [[maybe_unused]] const bool working = QTest::qWaitFor(
+            [&] {
+                placement.reset();
+                placement = std::make_unique<KWinWindowPlacement>(QDBusConnection::sessionBus(),
+                                                                  QCoreApplication::applicationPid());
+                return placement->isWorking();
+            },
+            10000);
+        return placement;
+    });
 }
 
 } // namespace

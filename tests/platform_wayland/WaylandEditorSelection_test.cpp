@@ -5,6 +5,7 @@
 #include "support/AccessibilityStatus.h"
 #include "ui/assistant_panel/QyroSelectionPanel.h"
 
+#include "platform_wayland/EditorSelectionSession.h"
 #include "platform_wayland/Eventually.h"
 #include "platform_wayland/HeadlessSway.h"
 
@@ -50,11 +51,7 @@ protected:
     }
     void TearDown() override {
         atspi.reset();
-        for (QProcess* process : {&editor, &panel, &launcher}) {
-            if (process->state() == QProcess::NotRunning) continue;
-            process->terminate();
-            EXPECT_TRUE(process->waitForFinished(10000)) << "a helper did not end on SIGTERM";
-        }
+        endHelpers({&editor, &panel, &launcher});
         bus.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("wayland-editor-session"));
     }
