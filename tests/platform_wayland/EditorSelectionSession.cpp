@@ -113,19 +113,27 @@ void EditorSelectionSession::selectThroughAccessibility() {
 }
 
 std::optional<QyroSelectionSnapshot> EditorSelectionSession::capture() {
-    QyroSelectionService service(
-        *atspi, [] { return 0.0; }, static_cast<qint32>(QCoreApplication::applicationPid()));
+    return captureSelection(
+        *atspi, editor.processId(), [] { return 0.0; },
+        [](const QyroSelectionSnapshot& snapshot) { return snapshot.text == QLatin1String("quick brown"); },
+        60000);
+}
+
+std::optional<QyroSelectionSnapshot>
+captureSelection(AtspiAccessibility& atspi, std::int64_t pid, std::function<double()> uptime,
+                 const std::function<bool(const QyroSelectionSnapshot&)>& wanted, int timeoutMs) {
+    QyroSelectionService service(atspi, std::move(uptime),
+                                 static_cast<qint32>(QCoreApplication::applicationPid()));
     std::optional<QyroSelectionSnapshot> found;
     [[maybe_unused]] const bool read = QTest::qWaitFor(
         [&] {
-            const QyroSelectionCaptureResult result = QCoro::waitFor(
-                service.capture({static_cast<qint32>(editor.processId()), std::nullopt, std::nullopt},
-                                QPointF(), QyroCancellation()));
+            const QyroSelectionCaptureResult result = QCoro::waitFor(service.capture(
+                {static_cast<qint32>(pid), std::nullopt, std::nullopt}, QPointF(), QyroCancellation()));
             const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&result);
-            if (snapshot && snapshot->text == QLatin1String("quick brown")) found = *snapshot;
+            if (snapshot && wanted(*snapshot)) found = *snapshot;
             return found.has_value();
         },
-        60000);
+        timeoutMs);
     return found;
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -76,6 +77,11 @@ private:
     const QString busName_;
 };
 
+// The selection of the process `pid` as the program's capture (on the clock `uptime`) reads it, read
+// again while the application answers late or with another, until `wanted` takes it or `timeoutMs` passed.
+std::optional<QyroSelectionSnapshot>
+captureSelection(AtspiAccessibility& atspi, std::int64_t pid, std::function<double()> uptime,
+                 const std::function<bool(const QyroSelectionSnapshot&)>& wanted, int timeoutMs);
 // Ends the helpers that still run (SIGTERM, then waited for).
 void endHelpers(std::initializer_list<QProcess*> helpers);
 // The frame in a "word x,y,width,height" answer; an empty one when there is none.

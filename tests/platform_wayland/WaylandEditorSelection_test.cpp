@@ -86,20 +86,9 @@ protected:
     std::optional<QyroSelectionSnapshot> capture() {
         QElapsedTimer uptime;
         uptime.start();
-        QyroSelectionService service(
-            *atspi, [&uptime] { return double(uptime.nsecsElapsed()) / 1e9; },
-            static_cast<qint32>(QCoreApplication::applicationPid()));
-        std::optional<QyroSelectionSnapshot> found;
-        [[maybe_unused]] const bool read = QTest::qWaitFor(
-            [&] {
-                const QyroSelectionCaptureResult result = QCoro::waitFor(
-                    service.capture({static_cast<qint32>(editor.processId()), std::nullopt, std::nullopt},
-                                    QPointF(), QyroCancellation()));
-                if (const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&result)) found = *snapshot;
-                return found.has_value();
-            },
-            20000);
-        return found;
+        return captureSelection(
+            *atspi, editor.processId(), [&uptime] { return double(uptime.nsecsElapsed()) / 1e9; },
+            [](const QyroSelectionSnapshot&) { return true; }, 20000);
     }
 
     HeadlessSway sway;
