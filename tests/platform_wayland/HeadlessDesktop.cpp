@@ -476,8 +476,9 @@ bool HeadlessDesktop::focus(const QString& appId) {
     return false;
 }
 
-// Loads a script into KWin through its scripting service, runs it and unloads it again.
-bool HeadlessDesktop::loadKWinScript(const QString& text) {
+// Loads a script into KWin through its scripting service, runs it and unloads it again (once `ran`
+// holds, where given: KWin reads and runs a started script a moment later, and not once it is unloaded).
+bool HeadlessDesktop::loadKWinScript(const QString& text, const std::function<bool()>& ran) {
     const QString name = QStringLiteral("velmora-test-%1").arg(++scripts_);
     const QString file = writeSessionFile(name + QStringLiteral(".js"), text.toUtf8());
     if (file.isEmpty()) return false;
@@ -491,6 +492,7 @@ bool HeadlessDesktop::loadKWinScript(const QString& text) {
     const QDBusMessage loaded = scripting(QStringLiteral("loadScript"), {file, name});
     if (loaded.type() != QDBusMessage::ReplyMessage || loaded.arguments().value(0).toInt() < 0) return false;
     const bool started = scripting(QStringLiteral("start"), {}).type() == QDBusMessage::ReplyMessage;
+    [[maybe_unused]] const bool done = !started || !ran || QTest::qWaitFor(ran, 10000);
     scripting(QStringLiteral("unloadScript"), {name});
     return started;
 }
@@ -506,7 +508,7 @@ std::optional<std::vector<HeadlessDesktop::KWinWindow>> HeadlessDesktop::kwinWin
         if (!kwin.isEmpty() && bus.registerVirtualObject(QLatin1String(KWinReport::path), &report,
                                                          QDBusConnection::SingleNode)) {
             // KWin 6 names it windowList, KWin 5 clientList.
-            const bool ran = loadKWinScript(QStringLiteral(R"JS((function () {
+            loadKWinScript(QStringLiteral(R"JS((function () {
     function box(g) { return [Math.round(g.x), Math.round(g.y), Math.round(g.width), Math.round(g.height)]; }
     var list = workspace.windowList !== undefined ? workspace.windowList() : workspace.clientList();
     var found = [];
@@ -518,11 +520,10 @@ std::optional<std::vector<HeadlessDesktop::KWinWindow>> HeadlessDesktop::kwinWin
     callDBus("%2", "%3", "%4", "Windows", JSON.stringify(found));
 })();
 )JS")
-                                                .arg(pid)
-                                                .arg(bus.baseService(), QLatin1String(KWinReport::path),
-                                                     QLatin1String(KWinReport::interface)));
-            [[maybe_unused]] const bool told =
-                ran && QTest::qWaitFor([&] { return report.said.has_value(); }, 5000);
+                               .arg(pid)
+                               .arg(bus.baseService(), QLatin1String(KWinReport::path),
+                                    QLatin1String(KWinReport::interface)),
+                           [&] { return report.said.has_value(); });
             bus.unregisterObject(QLatin1String(KWinReport::path));
             said = report.said;
         }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -85,7 +86,7 @@ private:
     QStringList compositorCommand();
     bool installExtensions();
     bool compositorIsReady();
-    bool loadKWinScript(const QString& text);
+    bool loadKWinScript(const QString& text, const std::function<bool()>& ran = {});
     QString writeSessionFile(const QString& name, const QByteArray& content) const;
     static void end(QProcess& process, const char* what);
 
