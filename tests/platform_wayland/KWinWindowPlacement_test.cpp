@@ -120,6 +120,10 @@ protected:
         const auto windows = desktop.kwinWindows(pid);
         return windows && windows->size() == 1 ? std::optional(windows->front()) : std::nullopt;
     }
+    std::optional<QRect> kwinContent(std::int64_t pid) {
+        const auto window = kwinWindow(pid);
+        return window ? std::optional(window->content) : std::nullopt;
+    }
 };
 
 TEST_F(KWinPlacement, ThePanelGoesBesideTheSelectionWhereKWinHasTheEditor) {
@@ -130,8 +134,7 @@ TEST_F(KWinPlacement, ThePanelGoesBesideTheSelectionWhereKWinHasTheEditor) {
     // The focused window's place as the program's script reports it is KWin's own place of the editor.
     QRect front;
     EVENTUALLY(desktop.focus(selectionEditorAppId) &&
-               (front = frameInLine(askPanel(QStringLiteral("front")))) ==
-                   kwinWindow(editor.processId())->content)
+               (front = frameInLine(askPanel(QStringLiteral("front")))) == kwinContent(editor.processId()))
         << "the program has the focused window at " << front.x() << ',' << front.y() << "; it said "
         << last.toStdString();
     selectThroughAccessibility();
@@ -147,11 +150,12 @@ TEST_F(KWinPlacement, ThePanelGoesBesideTheSelectionWhereKWinHasTheEditor) {
 
     ASSERT_NO_FATAL_FAILURE(placePanel(frame, *anchor));
     EXPECT_EQ(askPanel(QStringLiteral("own")), QStringLiteral("own ") + frameText(frame));
-    EVENTUALLY(kwinWindow(panel.processId())) << "KWin did not tell the panel's place";
-    EXPECT_EQ(kwinWindow(panel.processId())->frame, frame) << "KWin has the panel elsewhere";
+    std::optional<HeadlessDesktop::KWinWindow> shown;
+    EVENTUALLY((shown = kwinWindow(panel.processId())) && shown->frame == frame)
+        << "KWin has the panel at " << (shown ? frameText(shown->frame).toStdString() : "no place");
     expectBeside(frame, *anchor);
     // The editor keeps its place and the focus.
-    EXPECT_EQ(kwinWindow(editor.processId())->content, front) << "the editor was moved";
+    EXPECT_EQ(kwinContent(editor.processId()), front) << "the editor was moved";
     EVENTUALLY(frameInLine(askPanel(QStringLiteral("front"))) == front) << "it said " << last.toStdString();
 }
 
