@@ -67,22 +67,22 @@ QDBusMessage callOnBus(const QString& address, const QDBusMessage& message) {
     return reply;
 }
 
-// Takes one report of the test's window script, from KWin only.
+// Takes what a script of the test's tells, from KWin only.
 class KWinReport final : public QDBusVirtualObject {
 public:
-    static constexpr const char* path = "/app/velmora/TestWindows";
-    static constexpr const char* interface = "app.velmora.TestWindows";
+    static constexpr const char* path = "/app/velmora/TestScript";
+    static constexpr const char* interface = "app.velmora.TestScript";
 
     explicit KWinReport(const QString& kwin) : kwin_(kwin) {}
     std::optional<QString> said;
 
     QString introspect(const QString&) const override {
-        return QStringLiteral("<interface name=\"%1\"><method name=\"Windows\"><arg name=\"windows\" "
+        return QStringLiteral("<interface name=\"%1\"><method name=\"Tell\"><arg name=\"text\" "
                               "type=\"s\" direction=\"in\"/></method></interface>")
             .arg(QLatin1String(interface));
     }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (message.member() != QLatin1String("Windows") || message.service() != kwin_) return false;
+        if (message.member() != QLatin1String("Tell") || message.service() != kwin_) return false;
         said = message.arguments().value(0).toString();
         connection.send(message.createReply());
         return true;
@@ -454,16 +454,18 @@ bool HeadlessDesktop::focus(const QString& appId) {
                    QProcessEnvironment::systemEnvironment());
     case Kind::kwin:
         // KWin 6 names them windowList and activeWindow, KWin 5 clientList and activeClient.
-        return loadKWinScript(QStringLiteral(R"JS((function () {
+        return askKWin(QStringLiteral(R"JS(
     var list = workspace.windowList !== undefined ? workspace.windowList() : workspace.clientList();
+    var found = false;
     for (var i = 0; i < list.length; ++i) {
         if (list[i].desktopFileName !== "%1") continue;
         if (workspace.activeWindow !== undefined) workspace.activeWindow = list[i];
         else workspace.activeClient = list[i];
+        found = true;
     }
-})();
+    tell(found ? "found" : "");
 )JS")
-                                  .arg(appId));
+                           .arg(appId)) == QLatin1String("found");
     case Kind::gnomeShell: {
         QDBusMessage ask = QDBusMessage::createMethodCall(
             QStringLiteral("org.gnome.Shell"), QStringLiteral("/app/velmora/TestFocus"),
@@ -497,8 +499,7 @@ bool HeadlessDesktop::loadKWinScript(const QString& text, const std::function<bo
     return started;
 }
 
-std::optional<std::vector<HeadlessDesktop::KWinWindow>> HeadlessDesktop::kwinWindows(std::int64_t pid) {
-    if (kind_ != Kind::kwin) return std::nullopt;
+std::optional<QString> HeadlessDesktop::askKWin(const QString& body) {
     const QString name = QStringLiteral("kwin-report-") + QUuid::createUuid().toString();
     std::optional<QString> said;
     {
@@ -507,8 +508,25 @@ std::optional<std::vector<HeadlessDesktop::KWinWindow>> HeadlessDesktop::kwinWin
         KWinReport report(kwin);
         if (!kwin.isEmpty() && bus.registerVirtualObject(QLatin1String(KWinReport::path), &report,
                                                          QDBusConnection::SingleNode)) {
-            // KWin 6 names it windowList, KWin 5 clientList.
-            loadKWinScript(QStringLiteral(R"JS((function () {
+            const QString tell =
+                QStringLiteral(
+                    "function tell(text) { callDBus(\"%1\", \"%2\", \"%3\", \"Tell\", String(text)); }")
+                    .arg(bus.baseService(), QLatin1String(KWinReport::path),
+                         QLatin1String(KWinReport::interface));
+            loadKWinScript(QStringLiteral("(function () {\n") + tell + body + QStringLiteral("})();\n"),
+                           [&] { return report.said.has_value(); });
+            bus.unregisterObject(QLatin1String(KWinReport::path));
+            said = report.said;
+        }
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return said;
+}
+
+std::optional<std::vector<HeadlessDesktop::KWinWindow>> HeadlessDesktop::kwinWindows(std::int64_t pid) {
+    if (kind_ != Kind::kwin) return std::nullopt;
+    // KWin 6 names it windowList, KWin 5 clientList.
+    const std::optional<QString> said = askKWin(QStringLiteral(R"JS(
     function box(g) { return [Math.round(g.x), Math.round(g.y), Math.round(g.width), Math.round(g.height)]; }
     var list = workspace.windowList !== undefined ? workspace.windowList() : workspace.clientList();
     var found = [];
@@ -517,18 +535,9 @@ std::optional<std::vector<HeadlessDesktop::KWinWindow>> HeadlessDesktop::kwinWin
         var frame = list[i].frameGeometry || list[i].geometry;
         found.push([box(frame), box(list[i].clientGeometry || frame)]);
     }
-    callDBus("%2", "%3", "%4", "Windows", JSON.stringify(found));
-})();
+    tell(JSON.stringify(found));
 )JS")
-                               .arg(pid)
-                               .arg(bus.baseService(), QLatin1String(KWinReport::path),
-                                    QLatin1String(KWinReport::interface)),
-                           [&] { return report.said.has_value(); });
-            bus.unregisterObject(QLatin1String(KWinReport::path));
-            said = report.said;
-        }
-    }
-    QDBusConnection::disconnectFromBus(name);
+                                                    .arg(pid));
     if (!said) return std::nullopt;
     std::vector<KWinWindow> windows;
     for (const QJsonValue& window : QJsonDocument::fromJson(said->toUtf8()).array()) {

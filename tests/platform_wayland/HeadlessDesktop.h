@@ -87,6 +87,9 @@ private:
     bool installExtensions();
     bool compositorIsReady();
     bool loadKWinScript(const QString& text, const std::function<bool()>& ran = {});
+    // Runs `body` in KWin, which tells its answer through tell(text); the answer, nothing when KWin did
+    // not tell within seconds.
+    std::optional<QString> askKWin(const QString& body);
     QString writeSessionFile(const QString& name, const QByteArray& content) const;
     static void end(QProcess& process, const char* what);
 
