@@ -69,11 +69,12 @@ class AccessibilityMessaging {
 public:
     virtual ~AccessibilityMessaging() = default;
     virtual bool isTrusted() = 0;
-    virtual AccessibilityElement applicationElement(qint32 processID) = 0;
-    // The same, bounded by the time-out set just before it, or why the service did not say
-    // (cannotComplete: not in time; noValue: no application of that process).
-    virtual AccessibilityAnswer<AccessibilityElement> findApplication(qint32 processID) {
-        return {AccessibilityError::success, applicationElement(processID)};
+    // The application element of a process, bounded by the time-out set just before it, or why the
+    // service did not say (cannotComplete: not in time; noValue: no application of that process).
+    virtual AccessibilityAnswer<AccessibilityElement> findApplication(qint32 processID) = 0;
+    // The same where only the element matters: an element no request can reach when none was found.
+    AccessibilityElement applicationElement(qint32 processID) {
+        return findApplication(processID).value.value_or(AccessibilityElement{processID, QString()});
     }
     virtual AccessibilityError setTimeout(const AccessibilityElement& element, float seconds) = 0;
     virtual AccessibilityAnswer<AccessibilityValue> attribute(const AccessibilityElement& element,

@@ -158,9 +158,6 @@ class GenerousTimeouts final : public AccessibilityMessaging {
 public:
     explicit GenerousTimeouts(AccessibilityMessaging& real) : real_(real) {}
     bool isTrusted() override { return real_.isTrusted(); }
-    AccessibilityElement applicationElement(qint32 processID) override {
-        return real_.applicationElement(processID);
-    }
     AccessibilityAnswer<AccessibilityElement> findApplication(qint32 processID) override {
         return real_.findApplication(processID);
     }

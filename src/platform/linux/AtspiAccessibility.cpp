@@ -203,10 +203,6 @@ AtspiAccessibility::Reply AtspiAccessibility::property(const AccessibilityElemen
     return reply;
 }
 
-AccessibilityElement AtspiAccessibility::applicationElement(qint32 processID) {
-    return findApplication(processID).value.value_or(AccessibilityElement{processID, QString()});
-}
-
 AccessibilityAnswer<AccessibilityElement> AtspiAccessibility::findApplication(qint32 processID) {
     const auto bus = connection();
     if (!bus) return {AccessibilityError::apiDisabled, {}};

@@ -30,7 +30,6 @@ public:
     ~AtspiAccessibility() override;
 
     bool isTrusted() override;
-    AccessibilityElement applicationElement(qint32 processID) override;
     AccessibilityAnswer<AccessibilityElement> findApplication(qint32 processID) override;
     AccessibilityError setTimeout(const AccessibilityElement& element, float seconds) override;
     AccessibilityAnswer<AccessibilityValue> attribute(const AccessibilityElement& element,

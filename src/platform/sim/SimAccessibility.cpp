@@ -60,8 +60,8 @@ AccessibilityAnswer<QRectF> SimAccessibility::rangeBoundsInWindow(const Accessib
     return rangeBounds_;
 }
 
-AccessibilityElement SimAccessibility::applicationElement(qint32 processID) {
-    return AccessibilityElement{processID, QStringLiteral("app")};
+AccessibilityAnswer<AccessibilityElement> SimAccessibility::findApplication(qint32 processID) {
+    return {AccessibilityError::success, AccessibilityElement{processID, QStringLiteral("app")}};
 }
 
 AccessibilityError SimAccessibility::setTimeout(const AccessibilityElement&, float seconds) {

@@ -43,7 +43,7 @@ public:
     std::vector<float> timeouts() const;
 
     bool isTrusted() override { return trusted_; }
-    AccessibilityElement applicationElement(qint32 processID) override;
+    AccessibilityAnswer<AccessibilityElement> findApplication(qint32 processID) override;
     AccessibilityError setTimeout(const AccessibilityElement& element, float seconds) override;
     AccessibilityAnswer<AccessibilityValue> attribute(const AccessibilityElement& element,
                                                       const QString& name) override;
