@@ -100,8 +100,9 @@ std::optional<QRect> boxIn(const QJsonValue& value) {
 
 } // namespace
 
-HeadlessDesktop::HeadlessDesktop(Kind kind)
-    : kind_(kind), inputConnection_(QStringLiteral("remote-input-") + QUuid::createUuid().toString()) {
+HeadlessDesktop::HeadlessDesktop(Kind kind, bool xwayland)
+    : kind_(kind), xwayland_(xwayland && kind == Kind::kwin),
+      inputConnection_(QStringLiteral("remote-input-") + QUuid::createUuid().toString()) {
     if (!runtime_.isValid() || !home_.isValid()) {
         problem_ = QStringLiteral("no temporary folder");
         return;
@@ -199,8 +200,8 @@ QProcessEnvironment HeadlessDesktop::sessionEnvironment() const {
 bool HeadlessDesktop::sessionUserReaches() {
     for (const QString& file :
          {QStringLiteral(VELMORA_PRIVATE_BUS_CONFIG), VelmoraProcess::programPath(),
-          QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), QStringLiteral(VELMORA_GNOME_EXTENSION_DIR "/install"),
-          QStringLiteral(VELMORA_QT_WAYLAND_LSAN)})
+          QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), QStringLiteral(VELMORA_X11_DOCK),
+          QStringLiteral(VELMORA_GNOME_EXTENSION_DIR "/install"), QStringLiteral(VELMORA_QT_WAYLAND_LSAN)})
         if (!run(asSessionUser() + QStringList{QStringLiteral("test"), QStringLiteral("-r"), file},
                  QProcessEnvironment::systemEnvironment())) {
             problem_ = QStringLiteral("the session's user (nobody) cannot read %1: the build and the sources "
@@ -252,15 +253,29 @@ QStringList HeadlessDesktop::compositorCommand() {
                 QStringLiteral("kwin_wayland is not installed (scripts/install-deps --tests installs it)");
             return {};
         }
-        return {copy,
-                QStringLiteral("--virtual"),
-                QStringLiteral("--width"),
-                QStringLiteral("1280"),
-                QStringLiteral("--height"),
-                QStringLiteral("800"),
-                QStringLiteral("--socket"),
-                socketName,
-                QStringLiteral("--no-lockscreen")};
+        QStringList command{copy,
+                            QStringLiteral("--virtual"),
+                            QStringLiteral("--width"),
+                            QStringLiteral("1280"),
+                            QStringLiteral("--height"),
+                            QStringLiteral("800"),
+                            QStringLiteral("--socket"),
+                            socketName,
+                            QStringLiteral("--no-lockscreen")};
+        if (xwayland_) {
+            // KWin picks the X display itself and hands it only to the programs it starts: the first
+            // says which it is, written whole before it is there to be read.
+            const QString told = runtime_.filePath(QStringLiteral("x11-display"));
+            const QString tell = writeSessionFile(
+                QStringLiteral("tell-x11-display"),
+                QStringLiteral(
+                    "printf '%s\\n%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > '%1.part' && mv '%1.part' '%1'\n")
+                    .arg(told)
+                    .toUtf8());
+            if (tell.isEmpty()) problem_ = QStringLiteral("could not write the X display's teller");
+            command << QStringLiteral("--xwayland") << QStringLiteral("/bin/sh ") + tell;
+        }
+        return command;
     }
     case Kind::gnomeShell:
         return {QStringLiteral("gnome-shell"),       QStringLiteral("--wayland"),
@@ -323,6 +338,7 @@ bool HeadlessDesktop::compositorIsReady() {
     const QString service =
         kind_ == Kind::kwin ? QStringLiteral("org.kde.KWin") : QStringLiteral("org.gnome.Shell");
     if (!nameOnBus(bus_.address, service)) return false;
+    if (xwayland_ && !x11Display()) return false;
     wayland_ = runtime_.filePath(socketName);
     return true;
 }
@@ -345,6 +361,37 @@ QProcess& HeadlessDesktop::startClient(const QString& appId, const QStringList& 
     client->waitForStarted(5000);
     clients_.push_back(std::move(client));
     return *clients_.back();
+}
+
+std::optional<std::pair<QString, QString>> HeadlessDesktop::x11Display() const {
+    QFile told(runtime_.filePath(QStringLiteral("x11-display")));
+    if (!told.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QStringList lines = QString::fromLocal8Bit(told.readAll()).split(u'\n');
+    if (lines.size() < 2 || lines[0].isEmpty()) return std::nullopt;
+    return std::pair(lines[0], lines[1]);
+}
+
+QProcess& HeadlessDesktop::startX11Dock(int height) {
+    auto dock = std::make_unique<QProcess>();
+    QProcessEnvironment env = sessionEnvironment();
+    if (const auto display = x11Display()) {
+        env.insert(QStringLiteral("DISPLAY"), display->first);
+        if (!display->second.isEmpty()) env.insert(QStringLiteral("XAUTHORITY"), display->second);
+    } else {
+        ADD_FAILURE() << "the desktop has no X display";
+    }
+    dock->setProcessEnvironment(env);
+    dock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QStringList command =
+        asSessionUser() + QStringList{QStringLiteral(VELMORA_X11_DOCK), QString::number(height)};
+    dock->start(command.front(), command.mid(1));
+    dock->waitForStarted(5000);
+    clients_.push_back(std::move(dock));
+    return *clients_.back();
+}
+
+void HeadlessDesktop::endClient(QProcess& client) {
+    end(client, "a test client");
 }
 
 QString HeadlessDesktop::focusedAppId() {

@@ -24,7 +24,8 @@ class HeadlessDesktop {
 public:
     enum class Kind { sway, kwin, gnomeShell };
 
-    explicit HeadlessDesktop(Kind kind);
+    // `xwayland`: KWin runs Xwayland too, for X11 clients of the session.
+    explicit HeadlessDesktop(Kind kind, bool xwayland = false);
     ~HeadlessDesktop();
     HeadlessDesktop(const HeadlessDesktop&) = delete;
     HeadlessDesktop& operator=(const HeadlessDesktop&) = delete;
@@ -46,6 +47,11 @@ public:
     // A window of the test client with that application id (and the client's further arguments: a
     // title, "wait").
     QProcess& startClient(const QString& appId, const QStringList& more = {});
+    // An X11 dock along the bottom of the screen that reserves `height` pixels as a panel does (KWin
+    // with Xwayland only); it has said "shown" once mapped.
+    QProcess& startX11Dock(int height);
+    // Ends a client as a user closes it; one that does not end fails the running test.
+    void endClient(QProcess& client);
     // Asks the desktop to give that application's window the focus; whether it found the window.
     bool focus(const QString& appId);
     // The application id of the window that has the keyboard, as GNOME Shell itself says (through the
@@ -93,7 +99,11 @@ private:
     QString writeSessionFile(const QString& name, const QByteArray& content) const;
     static void end(QProcess& process, const char* what);
 
+    // The X display and its authority file KWin handed its Xwayland's clients; nothing until it did.
+    std::optional<std::pair<QString, QString>> x11Display() const;
+
     Kind kind_;
+    bool xwayland_;
     QTemporaryDir runtime_;
     QTemporaryDir home_;
     Bus bus_;

@@ -4,7 +4,9 @@
 #include "platform_wayland/Eventually.h"
 #include "platform_wayland/HeadlessDesktop.h"
 #include "support/LogWatch.h"
+#include "ui/assistant_panel/QyroSelectionPanel.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -22,36 +24,57 @@ namespace {
 TEST(KWinWindowPlacement, ReportsAreReadStrictly) {
     struct Case {
         const char* what;
-        QString focused, own;
+        QString focused, own, areas;
         std::optional<KWinWindowPlaces> expected;
     };
-    const auto places = [](std::optional<QRect> focused, std::vector<KWinOwnWindow> own) {
-        return std::optional(KWinWindowPlaces{focused, std::move(own)});
+    const auto places = [](std::optional<QRect> focused, std::vector<KWinOwnWindow> own,
+                           std::vector<KWinScreenArea> areas = {}) {
+        return std::optional(KWinWindowPlaces{focused, std::move(own), std::move(areas)});
     };
+    const QString screen = QStringLiteral("[[[0,0,1280,800],[0,0,1280,760]]]");
     const Case cases[] = {
-        {"a focused window and a panel", "[10,20,300,200]", R"([["Panel",[1,2,240,60]]])",
-         places(QRect(10, 20, 300, 200), {{"Panel", QRect(1, 2, 240, 60)}})},
-        {"nothing focused, no windows", "", "[]", places(std::nullopt, {})},
-        {"a box of three numbers", "[10,20,300]", "[]", std::nullopt},
-        {"a negative size", "[10,20,-3,4]", "[]", std::nullopt},
-        {"a coordinate out of all reason", "[1e300,0,1,1]", "[]", std::nullopt},
-        {"a number as a title", "", R"([[7,[1,2,3,4]]])", std::nullopt},
-        {"an object, not a list", "", R"({"Panel":[1,2,3,4]})", std::nullopt},
-        {"not JSON", "", "Panel", std::nullopt},
-        {"text as a coordinate", "[\"10\",20,300,200]", "[]", std::nullopt},
+        {"a focused window and a panel", "[10,20,300,200]", R"([["Panel",[1,2,240,60]]])", screen,
+         places(QRect(10, 20, 300, 200), {{"Panel", QRect(1, 2, 240, 60)}},
+                {{QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 760)}})},
+        {"nothing focused, no windows, no screens", "", "[]", "[]", places(std::nullopt, {})},
+        {"two screens, struts on one", "", "[]",
+         "[[[0,0,1280,800],[0,40,1280,760]],[[1280,0,800,600],[1280,0,800,600]]]",
+         places(std::nullopt, {},
+                {{QRect(0, 0, 1280, 800), QRect(0, 40, 1280, 760)},
+                 {QRect(1280, 0, 800, 600), QRect(1280, 0, 800, 600)}})},
+        {"a box of three numbers", "[10,20,300]", "[]", "[]", std::nullopt},
+        {"a negative size", "[10,20,-3,4]", "[]", "[]", std::nullopt},
+        {"a coordinate out of all reason", "[1e300,0,1,1]", "[]", "[]", std::nullopt},
+        {"a number as a title", "", R"([[7,[1,2,3,4]]])", "[]", std::nullopt},
+        {"an object, not a list", "", R"({"Panel":[1,2,3,4]})", "[]", std::nullopt},
+        {"not JSON", "", "Panel", "[]", std::nullopt},
+        {"text as a coordinate", "[\"10\",20,300,200]", "[]", "[]", std::nullopt},
+        {"no areas at all", "", "[]", "", std::nullopt},
+        {"a screen without its area", "", "[]", "[[[0,0,1280,800]]]", std::nullopt},
+        {"an area beyond its screen", "", "[]", "[[[0,0,1280,800],[0,0,1280,900]]]", std::nullopt},
+        {"an empty screen", "", "[]", "[[[0,0,0,0],[0,0,0,0]]]", std::nullopt},
+        {"an area out of all reason", "", "[]", "[[[0,0,1280,800],[0,0,1e300,760]]]", std::nullopt},
+        {"areas as an object", "", "[]", R"({"screen":[0,0,1280,800]})", std::nullopt},
     };
     for (const Case& c : cases) {
-        const auto read = readKWinWindowPlaces(c.focused, c.own);
+        const auto read = readKWinWindowPlaces(c.focused, c.own, c.areas);
         ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.what;
         if (read) {
             EXPECT_EQ(read->focused, c.expected->focused) << c.what;
             EXPECT_EQ(read->own, c.expected->own) << c.what;
+            EXPECT_EQ(read->areas, c.expected->areas) << c.what;
         }
     }
     QString many = QStringLiteral("[");
     for (int i = 0; i < 65; ++i)
         many += QStringLiteral("%1[\"w\",[0,0,1,1]]").arg(i ? "," : "");
-    EXPECT_FALSE(readKWinWindowPlaces({}, many + u']')) << "any number of windows taken";
+    EXPECT_FALSE(readKWinWindowPlaces({}, many + u']', QStringLiteral("[]")))
+        << "any number of windows taken";
+    QString screens = QStringLiteral("[");
+    for (int i = 0; i < 17; ++i)
+        screens += QStringLiteral("%1[[0,0,10,10],[0,0,10,10]]").arg(i ? "," : "");
+    EXPECT_FALSE(readKWinWindowPlaces({}, QStringLiteral("[]"), screens + u']'))
+        << "any number of screens taken";
 }
 
 // A real KWin: the script reports the focused window and places a window of the given process (the
@@ -96,7 +119,7 @@ TEST(KWinWindowPlacement, TheScriptReportsWindowsAndPlacesTheOwnOne) {
         QDBusMessage forged = QDBusMessage::createMethodCall(
             bus.baseService(), QLatin1String(KWinWindowPlacement::objectPath),
             QLatin1String(KWinWindowPlacement::interfaceName), QStringLiteral("Frames"));
-        forged << QStringLiteral("[0,0,10,10]") << QStringLiteral("[]");
+        forged << QStringLiteral("[0,0,10,10]") << QStringLiteral("[]") << QStringLiteral("[]");
         QDBusPendingCall answer = stranger.asyncCall(forged, 5000);
         EVENTUALLY(answer.isFinished());
         EXPECT_TRUE(answer.isError()) << "a stranger's report was taken";
@@ -106,6 +129,56 @@ TEST(KWinWindowPlacement, TheScriptReportsWindowsAndPlacesTheOwnOne) {
         QDBusConnection::disconnectFromBus(QStringLiteral("kwin-places-stranger"));
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("kwin-places"));
+}
+
+// A real KWin with Xwayland and an X11 dock reserving the bottom strip as a panel does: the work area
+// KWin reports is the screen less that strip while the dock is there, the whole screen before and after,
+// and the program's panel beside a selection at that edge stays inside it.
+TEST(KWinWindowPlacement, TheWorkAreaLeavesOutThePanelsStrip) {
+    HeadlessDesktop desktop(HeadlessDesktop::Kind::kwin, true);
+    ASSERT_TRUE(desktop.ok()) << desktop.problem().toStdString();
+    QTemporaryDir scripts;
+    ASSERT_TRUE(desktop.handOver(scripts.path()));
+    QDBusConnection bus = QDBusConnection::connectToBus(desktop.busAddress(), QStringLiteral("kwin-area"));
+    ASSERT_TRUE(bus.isConnected());
+    {
+        struct Said {
+            HeadlessDesktop& desktop;
+            ~Said() {
+                if (::testing::Test::HasFailure())
+                    std::cerr << "KWin said:\n" << desktop.compositorLog().toStdString();
+            }
+        } said{desktop};
+        std::unique_ptr<KWinWindowPlacement> started;
+        EVENTUALLY((started.reset(), started = std::make_unique<KWinWindowPlacement>(
+                                         bus, QCoreApplication::applicationPid(), scripts.path()))
+                       ->isWorking());
+        KWinWindowPlacement& placement = *started;
+        const QRect screen(0, 0, 1280, 800);
+        const QPointF middle(640, 400);
+        EVENTUALLY(placement.workArea(middle) == screen);
+        EXPECT_EQ(placement.workArea(QPointF(1280, 400)), std::nullopt) << "a point on no screen has an area";
+        EXPECT_EQ(placement.workArea(QPointF(-1, -1)), std::nullopt) << "a point on no screen has an area";
+
+        constexpr int strip = 48;
+        QProcess& dock = desktop.startX11Dock(strip);
+        EVENTUALLY(dock.canReadLine() || dock.state() == QProcess::NotRunning);
+        ASSERT_EQ(dock.readLine(), "shown\n") << "the dock was not shown";
+        const QRect area(0, 0, 1280, 800 - strip);
+        EVENTUALLY(placement.workArea(middle) == area);
+        EXPECT_EQ(placement.workArea(QPointF(640, 790)), area) << "the strip itself is of the screen";
+
+        // A selection just above the dock: the panel goes above it rather than under the dock.
+        const QRectF selection(600, 800 - strip - 20, 90, 16);
+        const QRect frame = QyroSelectionPanel::panelFrame(QSize(228, 48), selection, area);
+        EXPECT_TRUE(area.contains(frame)) << "the panel is at " << frame.x() << ',' << frame.y() << ' '
+                                          << frame.width() << 'x' << frame.height();
+        EXPECT_LE(frame.bottom(), selection.top()) << "the panel covers the selection";
+
+        desktop.endClient(dock);
+        EVENTUALLY(placement.workArea(middle) == screen) << "the strip stays taken once the dock is gone";
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("kwin-area"));
 }
 
 // A real KWin; the stand-in for the program's panel has the program's places script and places its

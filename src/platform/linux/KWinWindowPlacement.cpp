@@ -21,6 +21,7 @@ const QString kwinPlacesService = QStringLiteral("org.kde.KWin");
 // A window listed but not yet where it is asked to be is moved again no sooner than this.
 constexpr qint64 moveIntervalMs = 100;
 constexpr std::size_t mostOwnWindows = 64;
+constexpr std::size_t mostScreens = 16;
 
 std::optional<QRect> rectOf(const QJsonValue& value) {
     const QJsonArray box = value.toArray();
@@ -39,7 +40,8 @@ QString jsString(const QString& text) {
 
 } // namespace
 
-std::optional<KWinWindowPlaces> readKWinWindowPlaces(const QString& focused, const QString& own) {
+std::optional<KWinWindowPlaces> readKWinWindowPlaces(const QString& focused, const QString& own,
+                                                     const QString& areas) {
     KWinWindowPlaces places;
     if (!focused.isEmpty()) {
         places.focused = rectOf(QJsonDocument::fromJson(focused.toUtf8()).array());
@@ -53,6 +55,17 @@ std::optional<KWinWindowPlaces> readKWinWindowPlaces(const QString& focused, con
         const std::optional<QRect> frame = rectOf(window[1]);
         if (!frame) return std::nullopt;
         places.own.push_back({window[0].toString(), *frame});
+    }
+    const QJsonDocument screens = QJsonDocument::fromJson(areas.toUtf8());
+    if (!screens.isArray() || std::size_t(screens.array().size()) > mostScreens) return std::nullopt;
+    for (const QJsonValue& entry : screens.array()) {
+        const QJsonArray screen = entry.toArray();
+        if (screen.size() != 2) return std::nullopt;
+        const std::optional<QRect> whole = rectOf(screen[0]);
+        const std::optional<QRect> area = rectOf(screen[1]);
+        // The struts are taken off the screen; an area beyond it is no work area.
+        if (!whole || !area || whole->isEmpty() || !whole->contains(*area)) return std::nullopt;
+        places.areas.push_back({*whole, *area});
     }
     return places;
 }
@@ -72,6 +85,7 @@ KWinWindowPlacement::KWinWindowPlacement(QDBusConnection sessionBus, std::int64_
             QStringLiteral("kwin_places_object_not_registered error=%1").arg(bus_.lastError().message()));
         return;
     }
+    registered_ = true;
     const QDBusMessage loadedBefore =
         callKWinScripting(bus_, QStringLiteral("isScriptLoaded"), {QLatin1String(pluginName)});
     if (const auto was = checkedDBusReply(loadedBefore, "b", QStringLiteral("KWin isScriptLoaded"));
@@ -121,6 +135,23 @@ QString KWinWindowPlacement::placesScript(const QString& service, std::int64_t o
     function content(w) { return box(w.clientGeometry || w.frameGeometry || w.geometry); }
     function active() { return workspace.activeWindow !== undefined ? workspace.activeWindow : workspace.activeClient; }
     function windows() { return workspace.windowList !== undefined ? workspace.windowList() : workspace.clientList(); }
+    // KWin 6 lists its outputs; KWin 5 numbers its screens.
+    function screens() {
+        if (workspace.screens !== undefined) return workspace.screens;
+        var numbers = [];
+        for (var i = 0; i < workspace.numScreens; ++i) numbers.push(i);
+        return numbers;
+    }
+    function areas() {
+        var found = [];
+        var all = screens();
+        for (var i = 0; i < all.length; ++i) {
+            var whole = box(workspace.clientArea(KWin.ScreenArea, all[i], workspace.currentDesktop));
+            var free = box(workspace.clientArea(KWin.PlacementArea, all[i], workspace.currentDesktop));
+            if (whole && free) found.push([whole, free]);
+        }
+        return found;
+    }
     function report() {
         var focused = active();
         var mine = [];
@@ -128,7 +159,8 @@ QString KWinWindowPlacement::placesScript(const QString& service, std::int64_t o
         for (var i = 0; i < all.length; ++i)
             if (all[i].pid === own && !all[i].minimized && frame(all[i])) mine.push([String(all[i].caption), frame(all[i])]);
         var front = focused && focused.pid !== own && content(focused) ? JSON.stringify(content(focused)) : "";
-        callDBus("@SERVICE@", "@PATH@", "@INTERFACE@", "Frames", front, JSON.stringify(mine));
+        callDBus("@SERVICE@", "@PATH@", "@INTERFACE@", "Frames", front, JSON.stringify(mine),
+                 JSON.stringify(areas()));
     }
     var soon = typeof QTimer !== "undefined" ? new QTimer() : null;
     if (soon) {
@@ -155,6 +187,11 @@ QString KWinWindowPlacement::placesScript(const QString& service, std::int64_t o
         workspace.clientRemoved.connect(changed);
         workspace.clientActivated.connect(changed);
     }
+    // A panel's strut changes the work areas with its window; so do the screens and the desktop.
+    var moved = ["numberScreensChanged", "screenResized", "screensChanged", "virtualScreenGeometryChanged",
+                 "currentDesktopChanged"];
+    for (var j = 0; j < moved.length; ++j)
+        if (workspace[moved[j]] !== undefined) workspace[moved[j]].connect(changed);
     report();
 })();
 )JS");
@@ -191,6 +228,14 @@ std::optional<QRect> KWinWindowPlacement::frontmostWindowFrame() {
     return places_ ? places_->focused : std::nullopt;
 }
 
+std::optional<QRect> KWinWindowPlacement::workArea(QPointF point) {
+    if (!places_) return std::nullopt;
+    const QPoint at = point.toPoint();
+    for (const KWinScreenArea& screen : places_->areas)
+        if (screen.screen.contains(at)) return screen.area;
+    return std::nullopt;
+}
+
 std::optional<std::vector<QRect>> KWinWindowPlacement::ownWindowFrames() {
     if (!places_) return std::nullopt;
     std::vector<QRect> frames;
@@ -219,7 +264,8 @@ bool KWinWindowPlacement::placeOwnWindow(const QString& title, const QRect& fram
 QString KWinWindowPlacement::introspect(const QString&) const {
     return QStringLiteral(
                "<interface name=\"%1\"><method name=\"Frames\"><arg name=\"focused\" type=\"s\" "
-               "direction=\"in\"/><arg name=\"own\" type=\"s\" direction=\"in\"/></method></interface>")
+               "direction=\"in\"/><arg name=\"own\" type=\"s\" direction=\"in\"/><arg name=\"areas\" "
+               "type=\"s\" direction=\"in\"/></method></interface>")
         .arg(QLatin1String(interfaceName));
 }
 
@@ -228,9 +274,10 @@ bool KWinWindowPlacement::handleMessage(const QDBusMessage& message, const QDBus
         message.member() != QLatin1String("Frames"))
         return false;
     // Only KWin says where windows are.
-    if (refusedUnlessKWinCall(message, connection, kwinOwner_, "kwin_places_refused")) return true;
-    const std::optional<KWinWindowPlaces> places =
-        readKWinWindowPlaces(message.arguments().at(0).toString(), message.arguments().at(1).toString());
+    if (refusedUnlessKWinCall(message, connection, kwinOwner_, "kwin_places_refused", "sss")) return true;
+    const QVariantList arguments = message.arguments();
+    const std::optional<KWinWindowPlaces> places = readKWinWindowPlaces(
+        arguments.at(0).toString(), arguments.at(1).toString(), arguments.at(2).toString());
     if (!places)
         return refuseKWinCall(message, connection, "kwin_places_refused",
                               QStringLiteral("unreadable places"));

@@ -20,18 +20,28 @@ struct KWinOwnWindow {
     bool operator==(const KWinOwnWindow&) const = default;
 };
 
+// A screen as KWin reports it, and the part of it KWin leaves to windows (less the panels' struts).
+struct KWinScreenArea {
+    QRect screen, area;
+    bool operator==(const KWinScreenArea&) const = default;
+};
+
 // What a report of the places script says: the focused window's client area (none when no window is
-// focused or it is one of this program's) and this program's windows; nothing when it is malformed.
+// focused or it is one of this program's), this program's windows and the screens' work areas;
+// nothing when it is malformed.
 struct KWinWindowPlaces {
     std::optional<QRect> focused;
     std::vector<KWinOwnWindow> own;
+    std::vector<KWinScreenArea> areas;
 };
-std::optional<KWinWindowPlaces> readKWinWindowPlaces(const QString& focused, const QString& own);
+std::optional<KWinWindowPlaces> readKWinWindowPlaces(const QString& focused, const QString& own,
+                                                     const QString& areas);
 
 // Window places on KDE Plasma: a KWin script, loaded through KWin's scripting service, reports the
-// focused window's client area and this program's windows (with their titles: other windows' titles
-// never leave KWin) whenever they change; a one-off script moves a window of this program. Only calls
-// from KWin itself are taken. The scripts are unloaded when the placement goes.
+// focused window's client area, this program's windows (with their titles: other windows' titles
+// never leave KWin) and each screen's work area whenever they change; a one-off script moves a window
+// of this program. Only calls from KWin itself are taken. The scripts are unloaded when the placement
+// goes.
 class KWinWindowPlacement final : public QDBusVirtualObject, public WindowPlacement {
     Q_OBJECT
 public:
@@ -50,6 +60,7 @@ public:
 
     QString name() const override { return QStringLiteral("KWin script"); }
     std::optional<QRect> frontmostWindowFrame() override;
+    std::optional<QRect> workArea(QPointF point) override;
     std::optional<std::vector<QRect>> ownWindowFrames() override;
     bool placeOwnWindow(const QString& title, const QRect& frame) override;
 
