@@ -604,7 +604,8 @@ QString HeadlessDesktop::compositorLog() const {
 void HeadlessDesktop::stop() {
     if (compositor_.state() == QProcess::NotRunning) return;
     compositor_.terminate();
-    if (!compositor_.waitForFinished(10000)) {
+    // KWin with Xwayland at times takes 5 s to end: its Xwayland lingers that long.
+    if (!compositor_.waitForFinished(xwayland_ ? 20000 : 10000)) {
         ADD_FAILURE() << "the compositor did not end on SIGTERM";
         compositor_.kill();
         compositor_.waitForFinished(3000);

@@ -215,7 +215,7 @@ TEST_F(KWinPlacement, ThePanelGoesBesideTheSelectionWhereKWinHasTheEditor) {
     ASSERT_TRUE(snapshot) << "the editor's selection was never read";
     const std::optional<QRectF> anchor = selectionOnScreen(front, *snapshot);
     ASSERT_TRUE(anchor);
-    // KWin tells no work area: the program takes its screen's, as Qt has it.
+    // No panel in this session: Qt's screen is the whole of it, as is KWin's work area.
     const QRect area = frameInLine(askPanel(
         QStringLiteral("area %1,%2").arg(qRound(anchor->center().x())).arg(qRound(anchor->center().y()))));
     EXPECT_EQ(area, QRect(0, 0, 1280, 800)) << "it said " << last.toStdString();
