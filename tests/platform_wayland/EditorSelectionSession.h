@@ -35,6 +35,12 @@ inline const QSize standInPanelSize(228, 48);
 // asked line by line. The helpers are this binary's disabled tests `helpers`.DISABLED_Editor and
 // `helpers`.DISABLED_Panel (see runSelectionEditor and runStandInPanel).
 class EditorSelectionSession : public ::testing::Test {
+public:
+    // The panel's window frame as the program makes it, beside `anchor` in `area`.
+    static QRect panelWindowFrame(const QRectF& anchor, const QRect& area);
+    // The panel's window beside the selection: above or below it, over its middle.
+    static void expectBeside(const QRect& frame, const QRectF& anchor);
+
 protected:
     EditorSelectionSession(HeadlessDesktop::Kind kind, QString helpers);
     void SetUp() override;
@@ -55,13 +61,9 @@ protected:
     // The selection on the screen as the program has it: its box in the editor's window (checked to
     // lie in the window) moved by the window's place on the desktop.
     std::optional<QRectF> selectionOnScreen(const QRect& window, const QyroSelectionSnapshot& snapshot);
-    // The panel's window frame as the program makes it, beside `anchor` in `area`.
-    static QRect panelWindowFrame(const QRectF& anchor, const QRect& area);
     // Asks the panel's process to place its window at `frame` until it says the window is there;
     // prints how long that took.
     void placePanel(const QRect& frame, const QRectF& anchor);
-    // The panel's window beside the selection: above or below it, over its middle.
-    static void expectBeside(const QRect& frame, const QRectF& anchor);
 
     HeadlessDesktop desktop;
     std::unique_ptr<QDBusConnection> bus;

@@ -1,5 +1,6 @@
 #include "platform/linux/SwayWindowPlacement.h"
 
+#include "platform_wayland/EditorSelectionSession.h"
 #include "platform_wayland/Eventually.h"
 #include "platform_wayland/HeadlessSway.h"
 
@@ -43,6 +44,67 @@ TEST(SwayWindowPlacement, TheTreesWindowsAreReadWithTheirContentAreas) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(swayTitlePattern(c.title), c.pattern) << c.title.toStdString();
+}
+
+TEST(SwayWindowPlacement, TheWorkAreaIsTheCurrentWorkspaceOfTheOutputAtThePoint) {
+    // Two outputs side by side; the left one has a bar on top and two workspaces, the second current;
+    // the scratchpad's output covers everything and is on no screen; the right one names no workspace.
+    const QByteArray tree = R"({"id":1,"type":"root","rect":{"x":0,"y":0,"width":1600,"height":600},"nodes":[
+      {"id":2,"type":"output","name":"__i3","rect":{"x":0,"y":0,"width":1600,"height":600},"nodes":[
+        {"id":6,"type":"workspace","name":"__i3_scratch","rect":{"x":0,"y":0,"width":1600,"height":600}}]},
+      {"id":3,"type":"output","name":"A","current_workspace":"2","rect":{"x":0,"y":0,"width":800,"height":600},
+       "nodes":[
+        {"id":4,"type":"workspace","name":"1","rect":{"x":0,"y":0,"width":800,"height":600}},
+        {"id":5,"type":"workspace","name":"2","rect":{"x":0,"y":24,"width":800,"height":576}}]},
+      {"id":7,"type":"output","name":"B","rect":{"x":800,"y":0,"width":800,"height":600},"nodes":[
+        {"id":8,"type":"workspace","name":"3","rect":{"x":800,"y":0,"width":800,"height":600}}]}]})";
+    const QJsonObject root = QJsonDocument::fromJson(tree).object();
+    struct Case {
+        QPointF point;
+        std::optional<QRect> area;
+    };
+    const Case cases[] = {
+        {{400, 300}, QRect(0, 24, 800, 576)},
+        {{400, 10}, QRect(0, 24, 800, 576)}, // on the bar: still that output's area
+        {{1000, 300}, std::nullopt},         // an output whose workspace is not named
+        {{2000, 300}, std::nullopt},         // off every output
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(swayWorkArea(root, c.point), c.area) << c.point.x() << ',' << c.point.y();
+    EXPECT_EQ(swayWorkArea(QJsonObject(), QPointF(1, 1)), std::nullopt);
+}
+
+// A real bar: the panel beside a selection at the top of a window stays clear of it.
+TEST(SwayWindowPlacement, TheWorkAreaLeavesOutTheBar) {
+    {
+        HeadlessSway sway;
+        ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+        EXPECT_EQ(SwayWindowPlacement(sway.ipcSocket(), 1).workArea(QPointF(400, 300)),
+                  QRect(0, 0, 800, 600));
+    }
+    HeadlessSway sway("bar {\n    position top\n}\n");
+    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+    SwayWindowPlacement placement(sway.ipcSocket(), 1);
+    std::optional<QRect> area;
+    EVENTUALLY((area = placement.workArea(QPointF(400, 300))) && area->top() > 0)
+        << "the bar took no room: " << (area ? area->top() : -1);
+    EXPECT_EQ(*area, QRect(0, area->top(), 800, 600 - area->top()));
+    EXPECT_EQ(placement.workArea(QPointF(400, 2)), area) << "a point on the bar is on the same output";
+    EXPECT_EQ(placement.workArea(QPointF(900, 300)), std::nullopt);
+
+    // A selection in the window's first lines, as high as the panel still fits above it on the whole
+    // screen: there it would go under the bar; within the work area it goes below.
+    const QRect screen(0, 0, 800, 600);
+    QRectF anchor(300, 0, 60, 14);
+    while (EditorSelectionSession::panelWindowFrame(anchor, screen).top() > anchor.top() &&
+           anchor.top() < 600)
+        anchor.moveTop(anchor.top() + 1);
+    ASSERT_GE(anchor.top(), area->top());
+    EXPECT_LT(EditorSelectionSession::panelWindowFrame(anchor, screen).top(), area->top());
+    const QRect frame = EditorSelectionSession::panelWindowFrame(anchor, *area);
+    EXPECT_TRUE(area->contains(frame)) << frame.x() << ',' << frame.y();
+    EditorSelectionSession::expectBeside(frame, anchor);
+    EXPECT_GE(frame.top(), anchor.bottom());
 }
 
 std::optional<SwayWindow> windowOf(HeadlessSway& sway, std::int64_t pid) {

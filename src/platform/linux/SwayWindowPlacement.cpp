@@ -4,6 +4,7 @@
 #include "platform/linux/WaylandSpaceSwitcher.h"
 
 #include <QJsonArray>
+#include <QRectF>
 
 namespace velmora {
 
@@ -39,10 +40,31 @@ std::vector<SwayWindow> swayWindows(const QJsonObject& tree) {
     return windows;
 }
 
+std::optional<QRect> swayWorkArea(const QJsonObject& tree, QPointF point) {
+    for (const QJsonValue& child : tree.value(QStringLiteral("nodes")).toArray()) {
+        const QJsonObject output = child.toObject();
+        // The scratchpad's output is on no screen.
+        if (output.value(QStringLiteral("type")).toString() != QStringLiteral("output") ||
+            output.value(QStringLiteral("name")).toString() == QStringLiteral("__i3"))
+            continue;
+        if (!QRectF(rectOf(output.value(QStringLiteral("rect")))).contains(point)) continue;
+        const QString current = output.value(QStringLiteral("current_workspace")).toString();
+        for (const QJsonValue& node : output.value(QStringLiteral("nodes")).toArray()) {
+            const QJsonObject workspace = node.toObject();
+            if (workspace.value(QStringLiteral("name")).toString() != current) continue;
+            const QRect area = rectOf(workspace.value(QStringLiteral("rect")));
+            if (area.isEmpty()) return std::nullopt;
+            return area;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 SwayWindowPlacement::SwayWindowPlacement(QString socketPath, std::int64_t ownProcessID)
     : socketPath_(std::move(socketPath)), ownProcessID_(ownProcessID) {}
 
-std::optional<std::vector<SwayWindow>> SwayWindowPlacement::windows() {
+std::optional<QJsonObject> SwayWindowPlacement::tree() {
     QString error;
     const std::optional<QJsonDocument> tree = swayRequest(socketPath_, swayGetTree, {}, &error);
     if (!tree || !tree->isObject()) {
@@ -50,7 +72,19 @@ std::optional<std::vector<SwayWindow>> SwayWindowPlacement::windows() {
             QStringLiteral("sway_tree_unread error=%1").arg(tree ? QStringLiteral("not a tree") : error));
         return std::nullopt;
     }
-    return swayWindows(tree->object());
+    return tree->object();
+}
+
+std::optional<std::vector<SwayWindow>> SwayWindowPlacement::windows() {
+    const auto read = tree();
+    if (!read) return std::nullopt;
+    return swayWindows(*read);
+}
+
+std::optional<QRect> SwayWindowPlacement::workArea(QPointF point) {
+    const auto read = tree();
+    if (!read) return std::nullopt;
+    return swayWorkArea(*read, point);
 }
 
 std::optional<QRect> SwayWindowPlacement::frontmostWindowFrame() {

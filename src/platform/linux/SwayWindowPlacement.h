@@ -22,6 +22,9 @@ struct SwayWindow {
 
 // The windows of a get_tree answer, tiled and floating, in the tree's order.
 std::vector<SwayWindow> swayWindows(const QJsonObject& tree);
+// The area the output at `point` leaves to windows (less its bars): its current workspace's, from a
+// get_tree answer; nothing where no output has the point.
+std::optional<QRect> swayWorkArea(const QJsonObject& tree, QPointF point);
 // A criteria pattern matching exactly that title.
 QString swayTitlePattern(const QString& title);
 
@@ -34,10 +37,12 @@ public:
 
     QString name() const override { return QStringLiteral("Sway IPC"); }
     std::optional<QRect> frontmostWindowFrame() override;
+    std::optional<QRect> workArea(QPointF point) override;
     std::optional<std::vector<QRect>> ownWindowFrames() override;
     bool placeOwnWindow(const QString& title, const QRect& frame) override;
 
 private:
+    std::optional<QJsonObject> tree();
     std::optional<std::vector<SwayWindow>> windows();
     void prepare(const QString& title);
 
