@@ -47,7 +47,7 @@ public:
     // A window of the test client with that application id (and the client's further arguments: a
     // title, "wait").
     QProcess& startClient(const QString& appId, const QStringList& more = {});
-    // An X11 dock along the bottom of the screen that reserves `height` pixels as a panel does (KWin
+    // An X11 dock along the top of the screen that reserves `height` pixels as a panel does (KWin
     // with Xwayland only); it has said "shown" once mapped.
     QProcess& startX11Dock(int height);
     // Ends a client as a user closes it; one that does not end fails the running test.

@@ -4,7 +4,6 @@
 #include "platform_wayland/Eventually.h"
 #include "platform_wayland/HeadlessDesktop.h"
 #include "support/LogWatch.h"
-#include "ui/assistant_panel/QyroSelectionPanel.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -131,9 +130,9 @@ TEST(KWinWindowPlacement, TheScriptReportsWindowsAndPlacesTheOwnOne) {
     QDBusConnection::disconnectFromBus(QStringLiteral("kwin-places"));
 }
 
-// A real KWin with Xwayland and an X11 dock reserving the bottom strip as a panel does: the work area
-// KWin reports is the screen less that strip while the dock is there, the whole screen before and after,
-// and the program's panel beside a selection at that edge stays inside it.
+// A real KWin with Xwayland and an X11 dock reserving the top strip as a panel does: the work area KWin
+// reports is the screen less that strip while the dock is there, the whole screen before and after, and
+// the program's panel beside a selection in a window's first lines stays clear of the dock.
 TEST(KWinWindowPlacement, TheWorkAreaLeavesOutThePanelsStrip) {
     HeadlessDesktop desktop(HeadlessDesktop::Kind::kwin, true);
     ASSERT_TRUE(desktop.ok()) << desktop.problem().toStdString();
@@ -157,23 +156,29 @@ TEST(KWinWindowPlacement, TheWorkAreaLeavesOutThePanelsStrip) {
         const QRect screen(0, 0, 1280, 800);
         const QPointF middle(640, 400);
         EVENTUALLY(placement.workArea(middle) == screen);
-        EXPECT_EQ(placement.workArea(QPointF(1280, 400)), std::nullopt) << "a point on no screen has an area";
-        EXPECT_EQ(placement.workArea(QPointF(-1, -1)), std::nullopt) << "a point on no screen has an area";
+        for (const QPointF off : {QPointF(1281, 400), QPointF(-1, -1), QPointF(640, 1e300)})
+            EXPECT_EQ(placement.workArea(off), std::nullopt) << "a point on no screen has an area";
 
         constexpr int strip = 48;
         QProcess& dock = desktop.startX11Dock(strip);
         EVENTUALLY(dock.canReadLine() || dock.state() == QProcess::NotRunning);
         ASSERT_EQ(dock.readLine(), "shown\n") << "the dock was not shown";
-        const QRect area(0, 0, 1280, 800 - strip);
+        const QRect area(0, strip, 1280, 800 - strip);
         EVENTUALLY(placement.workArea(middle) == area);
-        EXPECT_EQ(placement.workArea(QPointF(640, 790)), area) << "the strip itself is of the screen";
+        EXPECT_EQ(placement.workArea(QPointF(640, 2)), area) << "a point on the dock is on the same screen";
 
-        // A selection just above the dock: the panel goes above it rather than under the dock.
-        const QRectF selection(600, 800 - strip - 20, 90, 16);
-        const QRect frame = QyroSelectionPanel::panelFrame(QSize(228, 48), selection, area);
-        EXPECT_TRUE(area.contains(frame)) << "the panel is at " << frame.x() << ',' << frame.y() << ' '
-                                          << frame.width() << 'x' << frame.height();
-        EXPECT_LE(frame.bottom(), selection.top()) << "the panel covers the selection";
+        // A selection in a window's first lines, as high as the panel still fits above it on the whole
+        // screen: there it would go under the dock; within the work area it goes below.
+        QRectF anchor(600, 0, 90, 16);
+        while (EditorSelectionSession::panelWindowFrame(anchor, screen).top() > anchor.top() &&
+               anchor.top() < 800)
+            anchor.moveTop(anchor.top() + 1);
+        ASSERT_GE(anchor.top(), area.top());
+        EXPECT_LT(EditorSelectionSession::panelWindowFrame(anchor, screen).top(), area.top());
+        const QRect frame = EditorSelectionSession::panelWindowFrame(anchor, area);
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << ',' << frame.y();
+        EditorSelectionSession::expectBeside(frame, anchor);
+        EXPECT_GE(frame.top(), anchor.bottom());
 
         desktop.endClient(dock);
         EVENTUALLY(placement.workArea(middle) == screen) << "the strip stays taken once the dock is gone";

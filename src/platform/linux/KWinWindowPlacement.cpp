@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRectF>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -230,9 +231,9 @@ std::optional<QRect> KWinWindowPlacement::frontmostWindowFrame() {
 
 std::optional<QRect> KWinWindowPlacement::workArea(QPointF point) {
     if (!places_) return std::nullopt;
-    const QPoint at = point.toPoint();
+    // Not rounded first: the point comes from another application's selection, at any distance.
     for (const KWinScreenArea& screen : places_->areas)
-        if (screen.screen.contains(at)) return screen.area;
+        if (QRectF(screen.screen).contains(point)) return screen.area;
     return std::nullopt;
 }
 

@@ -1,4 +1,4 @@
-// An X11 dock along the bottom of the screen, as tall as the first argument says, which reserves that
+// An X11 dock along the top of the screen, as tall as the first argument says, which reserves that
 // strip for itself as a desktop's panel does. Says "shown" once the window is mapped; lasts until it is
 // ended or its X server goes.
 #include <X11/Xatom.h>
@@ -20,16 +20,15 @@ int main(int argc, char** argv) {
     }
     const int screen = DefaultScreen(display);
     const int width = DisplayWidth(display, screen);
-    const int top = DisplayHeight(display, screen) - height;
     const Window root = RootWindow(display, screen);
-    const Window dock = XCreateSimpleWindow(display, root, 0, top, unsigned(width), unsigned(height), 0,
+    const Window dock = XCreateSimpleWindow(display, root, 0, 0, unsigned(width), unsigned(height), 0,
                                             BlackPixel(display, screen), WhitePixel(display, screen));
     const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
     Atom dockType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
     XChangeProperty(display, dock, type, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&dockType), 1);
-    // left, right, top, bottom, then the start and end of each: the bottom strip, the screen's width.
-    long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1};
+    // left, right, top, bottom, then the start and end of each: the top strip, the screen's width.
+    long strut[12] = {0, 0, height, 0, 0, 0, 0, 0, 0, width - 1, 0, 0};
     XChangeProperty(display, dock, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<unsigned char*>(strut), 12);
     XChangeProperty(display, dock, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
