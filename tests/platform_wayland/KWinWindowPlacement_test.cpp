@@ -20,6 +20,15 @@ using namespace velmora::testing;
 
 namespace {
 
+// What KWin wrote, printed as it goes where the test failed.
+struct KWinLogOnFailure {
+    HeadlessDesktop& desktop;
+    ~KWinLogOnFailure() {
+        if (::testing::Test::HasFailure())
+            std::cerr << "KWin said:\n" << desktop.compositorLog().toStdString();
+    }
+};
+
 TEST(KWinWindowPlacement, ReportsAreReadStrictly) {
     struct Case {
         const char* what;
@@ -95,13 +104,7 @@ TEST(KWinWindowPlacement, TheScriptReportsWindowsAndPlacesTheOwnOne) {
                     started = std::make_unique<KWinWindowPlacement>(bus, panel.processId(), scripts.path()))
                        ->isWorking());
         KWinWindowPlacement& placement = *started;
-        struct Said {
-            HeadlessDesktop& desktop;
-            ~Said() {
-                if (::testing::Test::HasFailure())
-                    std::cerr << "KWin said:\n" << desktop.compositorLog().toStdString();
-            }
-        } said{desktop};
+        const KWinLogOnFailure said{desktop};
         EVENTUALLY(desktop.focus(QStringLiteral("app.velmora.Editor")) && placement.frontmostWindowFrame());
         const QRect editor = *placement.frontmostWindowFrame();
         EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(editor)) << "the editor is not on the screen";
@@ -141,13 +144,7 @@ TEST(KWinWindowPlacement, TheWorkAreaLeavesOutThePanelsStrip) {
     QDBusConnection bus = QDBusConnection::connectToBus(desktop.busAddress(), QStringLiteral("kwin-area"));
     ASSERT_TRUE(bus.isConnected());
     {
-        struct Said {
-            HeadlessDesktop& desktop;
-            ~Said() {
-                if (::testing::Test::HasFailure())
-                    std::cerr << "KWin said:\n" << desktop.compositorLog().toStdString();
-            }
-        } said{desktop};
+        const KWinLogOnFailure said{desktop};
         std::unique_ptr<KWinWindowPlacement> started;
         EVENTUALLY((started.reset(), started = std::make_unique<KWinWindowPlacement>(
                                          bus, QCoreApplication::applicationPid(), scripts.path()))

@@ -86,7 +86,6 @@ KWinWindowPlacement::KWinWindowPlacement(QDBusConnection sessionBus, std::int64_
             QStringLiteral("kwin_places_object_not_registered error=%1").arg(bus_.lastError().message()));
         return;
     }
-    registered_ = true;
     const QDBusMessage loadedBefore =
         callKWinScripting(bus_, QStringLiteral("isScriptLoaded"), {QLatin1String(pluginName)});
     if (const auto was = checkedDBusReply(loadedBefore, "b", QStringLiteral("KWin isScriptLoaded"));
