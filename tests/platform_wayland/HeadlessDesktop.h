@@ -75,6 +75,9 @@ public:
     // The windows of that process as KWin itself has them (read by a script of the test's); nothing
     // when KWin did not tell within seconds, or on another desktop.
     std::optional<std::vector<KWinWindow>> kwinWindows(std::int64_t pid);
+    // Loads a script into KWin through its scripting service, runs it and unloads it again (once `ran`
+    // holds, where given); whether KWin started it.
+    bool loadKWinScript(const QString& text, const std::function<bool()>& ran = {});
     // What the compositor wrote so far.
     QString compositorLog() const;
     // Ends the compositor as a logout does; a compositor that does not end fails the running test.
@@ -92,7 +95,6 @@ private:
     QStringList compositorCommand();
     bool installExtensions();
     bool compositorIsReady();
-    bool loadKWinScript(const QString& text, const std::function<bool()>& ran = {});
     // Runs `body` in KWin, which tells its answer through tell(text); the answer, nothing when KWin did
     // not tell within seconds.
     std::optional<QString> askKWin(const QString& body);

@@ -162,6 +162,17 @@ TEST(KWinWindowPlacement, TheWorkAreaLeavesOutThePanelsStrip) {
         ASSERT_EQ(dock.readLine(), "shown\n") << "the dock was not shown";
         const QRect area(0, strip, 1280, 800 - strip);
         EVENTUALLY(placement.workArea(middle) == area);
+
+        // A script of anyone's in KWin calls as KWin does: one with fewer places is refused.
+        LogWatch log;
+        ASSERT_TRUE(
+            desktop.loadKWinScript(QStringLiteral(R"JS(callDBus("%1", "%2", "%3", "Frames", "", "[]");)JS")
+                                       .arg(bus.baseService(), QLatin1String(KWinWindowPlacement::objectPath),
+                                            QLatin1String(KWinWindowPlacement::interfaceName)),
+                                   [&] { return log.contains("kwin_places_refused"); }));
+        EVENTUALLY(log.contains("kwin_places_refused"));
+        EXPECT_TRUE(log.contains("types (ss)")) << log.lines().join(u'\n').toStdString();
+        EXPECT_EQ(placement.workArea(middle), area);
         EXPECT_EQ(placement.workArea(QPointF(640, 2)), area) << "a point on the dock is on the same screen";
 
         // A selection in a window's first lines, as high as the panel still fits above it on the whole
