@@ -100,8 +100,8 @@ std::optional<QRect> boxIn(const QJsonValue& value) {
 
 } // namespace
 
-HeadlessDesktop::HeadlessDesktop(Kind kind, bool xwayland)
-    : kind_(kind), xwayland_(xwayland && kind == Kind::kwin),
+HeadlessDesktop::HeadlessDesktop(Kind kind, bool xwayland, int outputs)
+    : kind_(kind), xwayland_(xwayland && kind == Kind::kwin), outputs_(outputs),
       inputConnection_(QStringLiteral("remote-input-") + QUuid::createUuid().toString()) {
     if (!runtime_.isValid() || !home_.isValid()) {
         problem_ = QStringLiteral("no temporary folder");
@@ -262,6 +262,7 @@ QStringList HeadlessDesktop::compositorCommand() {
                             QStringLiteral("--socket"),
                             socketName,
                             QStringLiteral("--no-lockscreen")};
+        if (outputs_ > 1) command << QStringLiteral("--output-count") << QString::number(outputs_);
         if (xwayland_) {
             // KWin picks the X display itself and hands it only to the programs it starts: the first
             // says which it is, written whole before it is there to be read.
@@ -382,8 +383,8 @@ QProcess& HeadlessDesktop::startX11Dock(int height) {
     }
     dock->setProcessEnvironment(env);
     dock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QStringList command =
-        asSessionUser() + QStringList{QStringLiteral(VELMORA_X11_DOCK), QString::number(height)};
+    const QStringList command = asSessionUser() + QStringList{QStringLiteral(VELMORA_X11_DOCK),
+                                                              QString::number(height), QString::number(1280)};
     dock->start(command.front(), command.mid(1));
     dock->waitForStarted(5000);
     clients_.push_back(std::move(dock));

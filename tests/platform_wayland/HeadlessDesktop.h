@@ -24,8 +24,9 @@ class HeadlessDesktop {
 public:
     enum class Kind { sway, kwin, gnomeShell };
 
-    // `xwayland`: KWin runs Xwayland too, for X11 clients of the session.
-    explicit HeadlessDesktop(Kind kind, bool xwayland = false);
+    // `xwayland`: KWin runs Xwayland too, for X11 clients of the session; `outputs`: KWin's screens, side
+    // by side from the left.
+    explicit HeadlessDesktop(Kind kind, bool xwayland = false, int outputs = 1);
     ~HeadlessDesktop();
     HeadlessDesktop(const HeadlessDesktop&) = delete;
     HeadlessDesktop& operator=(const HeadlessDesktop&) = delete;
@@ -47,8 +48,8 @@ public:
     // A window of the test client with that application id (and the client's further arguments: a
     // title, "wait").
     QProcess& startClient(const QString& appId, const QStringList& more = {});
-    // An X11 dock along the top of the screen that reserves `height` pixels as a panel does (KWin
-    // with Xwayland only); it has said "shown" once mapped.
+    // An X11 dock along the top of the first screen that reserves `height` pixels as a panel does
+    // (KWin with Xwayland only); it has said "shown" once mapped.
     QProcess& startX11Dock(int height);
     // Ends a client as a user closes it; one that does not end fails the running test.
     void endClient(QProcess& client);
@@ -106,6 +107,7 @@ private:
 
     Kind kind_;
     bool xwayland_;
+    int outputs_;
     QTemporaryDir runtime_;
     QTemporaryDir home_;
     Bus bus_;

@@ -133,11 +133,12 @@ TEST(KWinWindowPlacement, TheScriptReportsWindowsAndPlacesTheOwnOne) {
     QDBusConnection::disconnectFromBus(QStringLiteral("kwin-places"));
 }
 
-// A real KWin with Xwayland and an X11 dock reserving the top strip as a panel does: the work area KWin
-// reports is the screen less that strip while the dock is there, the whole screen before and after, and
-// the program's panel beside a selection in a window's first lines stays clear of the dock.
+// A real KWin with Xwayland, two screens and an X11 dock reserving the first one's top strip as a panel
+// does: the work area KWin reports there is the screen less that strip while the dock is there, the
+// whole screen before and after, the other screen's its whole all along; and the program's panel beside
+// a selection in a window's first lines stays clear of the dock.
 TEST(KWinWindowPlacement, TheWorkAreaLeavesOutThePanelsStrip) {
-    HeadlessDesktop desktop(HeadlessDesktop::Kind::kwin, true);
+    HeadlessDesktop desktop(HeadlessDesktop::Kind::kwin, true, 2);
     ASSERT_TRUE(desktop.ok()) << desktop.problem().toStdString();
     QTemporaryDir scripts;
     ASSERT_TRUE(desktop.handOver(scripts.path()));
@@ -152,8 +153,11 @@ TEST(KWinWindowPlacement, TheWorkAreaLeavesOutThePanelsStrip) {
         KWinWindowPlacement& placement = *started;
         const QRect screen(0, 0, 1280, 800);
         const QPointF middle(640, 400);
+        const QRect right(1280, 0, 1280, 800);
+        const QPointF onTheRight(1900, 10);
         EVENTUALLY(placement.workArea(middle) == screen);
-        for (const QPointF off : {QPointF(1281, 400), QPointF(-1, -1), QPointF(640, 1e300)})
+        EXPECT_EQ(placement.workArea(onTheRight), right);
+        for (const QPointF off : {QPointF(2561, 400), QPointF(-1, -1), QPointF(640, 1e300)})
             EXPECT_EQ(placement.workArea(off), std::nullopt) << "a point on no screen has an area";
 
         constexpr int strip = 48;
@@ -174,6 +178,7 @@ TEST(KWinWindowPlacement, TheWorkAreaLeavesOutThePanelsStrip) {
         EXPECT_TRUE(log.contains("types (ss)")) << log.lines().join(u'\n').toStdString();
         EXPECT_EQ(placement.workArea(middle), area);
         EXPECT_EQ(placement.workArea(QPointF(640, 2)), area) << "a point on the dock is on the same screen";
+        EXPECT_EQ(placement.workArea(onTheRight), right) << "the dock took room on the other screen";
 
         // A selection in a window's first lines, as high as the panel still fits above it on the whole
         // screen: there it would go under the dock; within the work area it goes below.

@@ -1,6 +1,6 @@
-// An X11 dock along the top of the screen, as tall as the first argument says, which reserves that
-// strip for itself as a desktop's panel does. Says "shown" once the window is mapped; lasts until it is
-// ended or its X server goes.
+// An X11 dock along the top of the screen, as tall as the first argument says (and as wide as the
+// second, where given, from the left), which reserves that strip for itself as a desktop's panel does. Says
+// "shown" once the window is mapped; lasts until it is ended or its X server goes.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -8,9 +8,10 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    const int height = argc == 2 ? std::atoi(argv[1]) : 0;
-    if (height <= 0) {
-        std::fprintf(stderr, "usage: %s HEIGHT\n", argv[0]);
+    const int height = argc >= 2 && argc <= 3 ? std::atoi(argv[1]) : 0;
+    const int wide = argc == 3 ? std::atoi(argv[2]) : 0;
+    if (height <= 0 || wide < 0) {
+        std::fprintf(stderr, "usage: %s HEIGHT [WIDTH]\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         return 3;
     }
     const int screen = DefaultScreen(display);
-    const int width = DisplayWidth(display, screen);
+    const int width = wide > 0 ? wide : DisplayWidth(display, screen);
     const Window root = RootWindow(display, screen);
     const Window dock = XCreateSimpleWindow(display, root, 0, 0, unsigned(width), unsigned(height), 0,
                                             BlackPixel(display, screen), WhitePixel(display, screen));
