@@ -105,6 +105,8 @@ TEST(KWinWindowPlacement, TheScriptReportsWindowsAndPlacesTheOwnOne) {
                        ->isWorking());
         KWinWindowPlacement& placement = *started;
         const KWinLogOnFailure said{desktop};
+        // The panel's window first: shown late, KWin would give it the focus the editor had been given.
+        EVENTUALLY(placement.ownWindowFrames() && placement.ownWindowFrames()->size() == 1);
         EVENTUALLY(desktop.focus(QStringLiteral("app.velmora.Editor")) && placement.frontmostWindowFrame());
         const QRect editor = *placement.frontmostWindowFrame();
         EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(editor)) << "the editor is not on the screen";
