@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <set>
 
 #include "support/X11TestClient.h"
@@ -127,4 +130,27 @@ TEST(X11Connection, TheStartsAnswersServeItsConnectionsAndTheMasksOnlyTheStart) 
     discardPreparedX11Displays();
     EXPECT_EQ(readModifierMasks(display.get()).super, unsigned(Mod3Mask)) << "read again once started";
     EXPECT_EQ(x11XInput(display.get()).opcode, xinput.opcode);
+}
+
+// A connection closed after its server went (as exit() destroys what holds one, or the program's end
+// lets it go) fails to close cleanly: that failure must neither start the program's end, which may be
+// over or half undone by then, nor end the process.
+TEST(X11ConnectionDeathTest, ClosingAConnectionAfterItsServerWentStartsNoEnd) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto server = std::make_unique<PrivateXServer>();
+            if (!server->ok()) std::_Exit(3);
+            X11DisplayPtr display = openX11Display();
+            if (!display) std::_Exit(4);
+            onX11ServerLost([] {
+                std::fputs("the end ran\n", stderr);
+                std::_Exit(5);
+            });
+            server->kill();
+            display.reset();
+            std::fputs("closed\n", stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "closed");
 }

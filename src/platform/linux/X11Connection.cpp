@@ -65,11 +65,9 @@ int handleXError(Display* display, XErrorEvent* event) {
     return 0;
 }
 
-// The server went away. Xlib calls the connection's exit handler after this one, on whichever thread made
-// the call that failed; only a connection without ours is ended by Xlib (exit() on that thread).
-int handleXIOError(Display*) {
-    return 0;
-}
+// Set while this thread closes one of our connections: a close after the server went (the program's end,
+// or exit() destroying what holds a connection) fails, and must not start the end again.
+thread_local bool closingDisplay = false;
 
 std::atomic<bool> serverLost{false};
 std::mutex lossMutex;
@@ -107,9 +105,20 @@ void endOnMainThread() {
     std::exit(1);
 }
 
+// The server went away. Xlib calls the connection's exit handler after this one, on whichever thread made
+// the call that failed; only a connection without ours is ended by Xlib (exit() on that thread). One still
+// being opened has none yet: on the main thread the program ends here, in order, before Xlib's exit would.
+int handleXIOError(Display*) {
+    if (closingDisplay || !isMainThread() || !takenLossHandler()) return 0;
+    reportServerLoss(QStringLiteral("an Xlib connection"));
+    endOnMainThread();
+    return 0;
+}
+
 // Instead of Xlib's exit() on the noticing thread. Another thread queues the end for the main thread; its
 // own calls on the dead connection fail at once meanwhile, until the main thread stops it.
 void handleXIOExit(Display*, void*) {
+    if (closingDisplay) return; // Xlib frees the connection all the same
     const bool first = !serverLost.load();
     reportServerLoss(QStringLiteral("an Xlib connection"));
     if (!takenLossHandler()) std::exit(1); // no program to end in order (a test's own connections)
@@ -206,7 +215,9 @@ void X11DisplayCloser::operator()(Display* display) const {
         std::lock_guard lock(factsMutex); // a later connection may get the same address
         connectionFacts().erase(display);
     }
+    closingDisplay = true;
     XCloseDisplay(display);
+    closingDisplay = false;
 }
 
 namespace {
